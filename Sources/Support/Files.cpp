@@ -1,0 +1,193 @@
+#include "Support/Files.h"
+
+#include "Support/Paths.h"
+#include "Support/Uuid.h"
+
+#include <QScopeGuard>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+namespace wexla::Files {
+namespace {
+
+void check(int result, const QString& path)
+{
+    if (result != 0)
+        throw PosixError(path);
+}
+
+std::optional<FileKind> kindAt(const QString& path, Links links)
+{
+    const auto found = attempt([&] { return status(path, links); });
+    return found && *found ? std::optional((*found)->kind) : std::nullopt;
+}
+
+FileKind kindOf(const dirent& entry, const QString& folder)
+{
+    switch (entry.d_type) {
+    case DT_REG:
+        return FileKind::regular;
+    case DT_DIR:
+        return FileKind::directory;
+    case DT_LNK:
+        return FileKind::symbolicLink;
+    case DT_UNKNOWN:
+        return kindAt(Paths::join(folder, entry.d_name), Links::noFollow).value_or(FileKind::other);
+    default:
+        return FileKind::other;
+    }
+}
+
+QString folderOf(const QString& path)
+{
+    const QString parent = Paths::parent(path);
+    return parent.isEmpty() ? "." : parent;
+}
+
+void rename(const QString& from, const QString& to)
+{
+    check(::rename(nativePath(from).constData(), nativePath(to).constData()), to);
+    syncDirectory(folderOf(to));
+}
+
+} // namespace
+
+std::optional<FileStatus> status(const QString& path, Links links)
+{
+    if (path.isEmpty())
+        return std::nullopt;
+
+    struct stat found {};
+    const int flags = links == Links::follow ? 0 : AT_SYMLINK_NOFOLLOW;
+    if (::fstatat(AT_FDCWD, nativePath(path).constData(), &found, flags) == 0)
+        return FileStatus::from(found);
+    if (errno == ENOENT)
+        return std::nullopt;
+    throw PosixError(path);
+}
+
+bool exists(const QString& path, Links links)
+{
+    return kindAt(path, links).has_value();
+}
+
+bool isDirectory(const QString& path, Links links)
+{
+    return kindAt(path, links) == FileKind::directory;
+}
+
+bool isRegularFile(const QString& path, Links links)
+{
+    return kindAt(path, links) == FileKind::regular;
+}
+
+QString resolved(const QString& path)
+{
+    const std::unique_ptr<char, decltype(&std::free)> real(::realpath(nativePath(path).constData(), nullptr),
+                                                           std::free);
+    if (!real)
+        throw PosixError(path);
+    return QString::fromUtf8(real.get());
+}
+
+std::vector<DirectoryEntry> list(const QString& folder)
+{
+    DIR* const directory = ::opendir(nativePath(folder).constData());
+    if (!directory)
+        throw PosixError(folder);
+    const QScopeGuard close([&] { ::closedir(directory); });
+
+    std::vector<DirectoryEntry> entries;
+    for (;;) {
+        errno = 0;
+        const dirent* const entry = ::readdir(directory);
+        if (!entry)
+            break;
+        if (QString name = QString::fromUtf8(entry->d_name); name != u"." && name != u"..")
+            entries.push_back({std::move(name), kindOf(*entry, folder)});
+    }
+    check(errno, folder);
+    return entries;
+}
+
+QByteArray read(const QString& path, qint64 limit, Links links)
+{
+    const File file = File::openRegular(path, links);
+    const qint64 size = file.status().size;
+    if (size > limit)
+        throw FileTooLargeError(path);
+    return file.readAt(0, size);
+}
+
+void writeAtomically(const QString& path, QByteArrayView bytes, Access access)
+{
+    const QString temporary = Paths::join(folderOf(path), '.' + newUuid() + ".tmp");
+    try {
+        nativePath(path);
+        const File file(temporary, O_WRONLY | O_CREAT | O_EXCL, access == Access::ownerOnly ? 0600 : 0666);
+        file.write(bytes);
+        file.sync();
+        rename(temporary, path);
+    } catch (const PosixError& error) {
+        ::unlink(temporary.toUtf8().constData());
+        throw PosixError(path, error.code());
+    }
+}
+
+void createDirectories(const QString& folder, Access access)
+{
+    if (isDirectory(folder))
+        return;
+    if (const QString parent = Paths::parent(folder); !parent.isEmpty())
+        createDirectories(parent, access);
+
+    if (::mkdir(nativePath(folder).constData(), access == Access::ownerOnly ? 0700 : 0777) != 0) {
+        // Another instance may have been quicker.
+        const int code = errno;
+        if (!isDirectory(folder))
+            throw PosixError(folder, code);
+    }
+    syncDirectory(folderOf(folder));
+}
+
+void syncDirectory(const QString& folder)
+{
+    try {
+        File(folder, O_RDONLY | O_DIRECTORY).sync();
+    } catch (const PosixError& error) {
+        // Some file systems cannot sync a folder, and a drop box cannot be opened.
+        if (error.code() != EINVAL && !error.isPermissionDenied())
+            throw;
+    }
+}
+
+QString moveAside(const QString& path, Date now)
+{
+    const QString base = path + ".corrupt-" + QString::number(static_cast<qint64>(now.unixSeconds()));
+    QString destination = base;
+    for (int number = 2; status(destination); ++number)
+        destination = base + '-' + QString::number(number);
+    rename(path, destination);
+    return destination;
+}
+
+void removeFile(const QString& path)
+{
+    check(::unlink(nativePath(path).constData()), path);
+}
+
+void removeTree(const QString& path)
+{
+    std::error_code failure;
+    std::filesystem::remove_all(nativePath(path).constData(), failure);
+    if (failure)
+        throw PosixError(path, failure.value());
+}
+
+} // namespace wexla::Files

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Support/PropertyList.h"
+
+#include <QXmlStreamReader>
+
+/// The three encodings behind `PropertyList::parse`.
+namespace wexla::PropertyListForms {
+
+/// Real lists nest a few levels; this keeps a hostile one from exhausting the stack.
+inline constexpr int depthLimit = 128;
+
+PropertyList readBinary(QByteArrayView bytes);
+PropertyList readStringTable(QStringView text);
+PropertyList readXml(QXmlStreamReader& xml);
+QByteArray writeXml(const PropertyList& list);
+
+} // namespace wexla::PropertyListForms
