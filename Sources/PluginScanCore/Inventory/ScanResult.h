@@ -1,0 +1,45 @@
+#pragma once
+
+#include "PluginScanCore/Inventory/Plugin.h"
+
+#include <QMap>
+
+#include <vector>
+
+namespace wexla {
+
+/// One bundle name installed in several places in one format.
+struct DuplicateGroup {
+    QString format;
+    QString name;
+    /// One per plug-in, so a bundle with several components appears several times.
+    QStringList paths;
+
+    static DuplicateGroup fromJson(const JsonReader& json);
+    void toJson(JsonWriter& json) const;
+
+    bool operator==(const DuplicateGroup&) const = default;
+};
+
+struct ScanResult {
+    ScanResult() = default;
+    /// Sorts the plug-ins by the text of their format and then by name, and counts them.
+    explicit ScanResult(std::vector<Plugin> unsorted);
+
+    qsizetype total = 0;
+    /// Keyed by the raw values of the formats that occur.
+    QMap<QString, qsizetype> countsByFormat;
+    std::vector<Plugin> plugins;
+
+    std::vector<DuplicateGroup> duplicates() const;
+    /// Only the classes that occur.
+    QMap<ArchClass, qsizetype> archBreakdown() const;
+    std::vector<Plugin> intelOnly() const;
+
+    static ScanResult fromJson(const JsonReader& json);
+    void toJson(JsonWriter& json) const;
+
+    bool operator==(const ScanResult&) const = default;
+};
+
+} // namespace wexla
