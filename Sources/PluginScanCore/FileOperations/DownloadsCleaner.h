@@ -1,0 +1,44 @@
+#pragma once
+
+#include "PluginScanCore/FileOperations/DownloadsCleanerError.h"
+#include "PluginScanCore/FileOperations/DownloadsItem.h"
+#include "PluginScanCore/Inventory/Plugin.h"
+
+#include <functional>
+#include <vector>
+
+namespace wexla {
+
+/// Finds installers in the user's download folders and keeps the unwanted ones in a quarantine:
+/// `QUENDREL_DOWNLOADS_QUARANTINE`, or "DownloadsQuarantine" in the support folder.
+/// A failure is a `DownloadsCleanerError` or a file-system error.
+class DownloadsCleaner {
+public:
+    using Save = std::function<void(const std::vector<DownloadsItem>& manifest)>;
+    using Move = std::function<void(const QString& from, const QString& to)>;
+
+    /// A folder may begin with "~"; the default is "~/Downloads". The two functions, if given, replace
+    /// the writing of the manifest and the move that takes a step back after that has failed.
+    explicit DownloadsCleaner(const std::optional<QStringList>& directories = std::nullopt,
+                              Save saveImpl = {}, Move rollbackMoveImpl = {});
+
+    /// Takes an inventory of the plug-ins first, so it does not belong on the main thread.
+    std::vector<DownloadsItem> scan() const;
+    /// Folder by folder, in order of name. A folder that cannot be listed contributes nothing.
+    std::vector<DownloadsItem> scan(const std::vector<Plugin>& installed) const;
+
+    /// What is in the quarantine, interrupted moves recovered. Empty if the manifest cannot be read.
+    std::vector<DownloadsItem> loadManifest() const;
+
+    void moveToQuarantine(const DownloadsItem& item) const;
+    /// Works also when the item's folder is no longer among those scanned.
+    void restore(const DownloadsItem& item) const;
+
+private:
+    QStringList m_directories;
+    QString m_quarantine;
+    Save m_save;
+    Move m_rollbackMove;
+};
+
+} // namespace wexla

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "PluginScanCore/FileOperations/QuarantineError.h"
+#include "PluginScanCore/FileOperations/QuarantineRecord.h"
+#include "PluginScanCore/Inventory/Plugin.h"
+
+#include <vector>
+
+namespace wexla {
+
+/// The Unused folder: bundles taken out of service, kept until the user wants them back.
+/// A failure is a `QuarantineError` or a file-system error.
+class Quarantine {
+public:
+    /// By default `QUENDREL_UNUSED`, or "Unused" in the support folder.
+    explicit Quarantine(const std::optional<QString>& dir = std::nullopt);
+
+    const QString& dir() const { return m_dir; }
+
+    /// Newest first, interrupted moves recovered. Empty if the manifest cannot be read.
+    std::vector<QuarantineRecord> load() const;
+
+    QuarantineRecord moveToUnused(const Plugin& plugin, Date now) const;
+    /// Moves a restored bundle in again, under a new record.
+    QuarantineRecord reQuarantine(const QuarantineRecord& record, Date now) const;
+    void restore(const QuarantineRecord& record) const;
+
+private:
+    QuarantineRecord moveIn(QuarantineRecord record, Date now) const;
+
+    QString m_dir;
+};
+
+} // namespace wexla
