@@ -3,6 +3,7 @@
 #include "Support/Error.h"
 #include "Support/File.h"
 
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -23,6 +24,7 @@ struct DirectoryEntry {
 namespace Files {
 
 inline constexpr qint64 mebibyte = 1024 * 1024;
+inline constexpr qint64 unlimited = std::numeric_limits<qint64>::max();
 
 /// Who may read a new file or folder. The application's own are private; exports are ordinary.
 enum class Access { ownerOnly, ordinary };

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QHash>
+#include <QStringList>
+
+namespace wexla {
+
+/// Secret texts by account.
+using Secrets = QHash<QString, QString>;
+
+/// Keeps the secrets of one service. A keychain that is locked or out of reach is an `Error`, never
+/// an empty one: the store would take that to mean that the secrets are gone.
+class KeychainBackend {
+public:
+    virtual ~KeychainBackend() = default;
+
+    virtual QStringList listAccounts() = 0;
+    /// All of them or an error: one unreadable item fails the whole read.
+    virtual Secrets readAll() = 0;
+    /// Creates the account's item or replaces its secret.
+    virtual void store(const QString& secret, const QString& account) = 0;
+    /// An absent item is no error.
+    virtual void remove(const QString& account) = 0;
+};
+
+} // namespace wexla

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "Platform/KeychainBackend.h"
+#include "Support/Error.h"
+
+#include <optional>
+
+namespace wexla {
+
+/// The operating system's own store of secrets. Every failure is a `VaultError`.
+namespace LicenseVault {
+
+inline constexpr char service[] = "com.dolvenash.duveziridi.licenses";
+
+/// The Keychain's status codes, in which failures are reported on every system.
+enum class Status : qint32 {
+    userCanceled = -128,
+    notAvailable = -25291,
+    authFailed = -25293,
+    itemNotFound = -25300,
+    interactionNotAllowed = -25308,
+    decode = -26275,
+    internalError = -67671,
+};
+
+class VaultError : public Error {
+public:
+    VaultError(Status status, const QString& operation, const QString& service,
+               const std::optional<QString>& account = std::nullopt);
+
+    Status status() const { return m_status; }
+    const QString& operation() const { return m_operation; }
+    const QString& service() const { return m_service; }
+    /// Absent for an operation on the whole service.
+    const std::optional<QString>& account() const { return m_account; }
+
+private:
+    Status m_status;
+    QString m_operation;
+    QString m_service;
+    std::optional<QString> m_account;
+};
+
+QStringList listAccounts(const QString& service);
+Secrets readAll(const QString& service);
+/// Nothing when the account has no secret, and also, after a line in the log, when it cannot be read.
+std::optional<QString> read(const QString& account, const QString& service = LicenseVault::service);
+void store(const QString& secret, const QString& account, const QString& service = LicenseVault::service);
+void remove(const QString& account, const QString& service = LicenseVault::service);
+
+} // namespace LicenseVault
+
+class SystemKeychainBackend final : public KeychainBackend {
+public:
+    explicit SystemKeychainBackend(QString service) : m_service(std::move(service)) {}
+
+    QStringList listAccounts() override { return LicenseVault::listAccounts(m_service); }
+    Secrets readAll() override { return LicenseVault::readAll(m_service); }
+    void store(const QString& secret, const QString& account) override
+    {
+        LicenseVault::store(secret, account, m_service);
+    }
+    void remove(const QString& account) override { LicenseVault::remove(account, m_service); }
+
+private:
+    QString m_service;
+};
+
+} // namespace wexla

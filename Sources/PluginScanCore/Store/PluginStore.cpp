@@ -1,0 +1,3 @@
+#include "PluginScanCore/Store/PluginStore.h"
+
+#include "PluginScanCore/Vault/VaultTransfer.h"
