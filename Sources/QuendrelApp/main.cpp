@@ -1,4 +1,7 @@
-int main()
+#include "QuendrelApp/Shell/ManagerSessionParserProbe.h"
+
+int main(int argc, char** argv)
 {
+    wexla::ManagerSessionParserProbe::runIfRequested(argc, argv);
     return 0;
 }
