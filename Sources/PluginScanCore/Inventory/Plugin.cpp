@@ -10,6 +10,11 @@ namespace {
 constexpr auto formatSuffixes =
     std::to_array<QStringView>({u" vst3", u" vst2", u" vst", u" au", u" aax", u" clap"});
 
+QString lowercased(const QString& name)
+{
+    return Text::composed(Text::lowercased(name));
+}
+
 QString withoutFormatSuffix(const QString& lowercasedName)
 {
     for (const QStringView suffix : formatSuffixes) {
@@ -26,15 +31,19 @@ QString Plugin::id() const
     return rawValue(format) + '|' + bundleIdentifier.value_or("?") + '|' + name + '|' + path;
 }
 
+QString Plugin::productName() const
+{
+    return Text::splitAtBlanks(withoutFormatSuffix(lowercased(name))).join(u' ');
+}
+
 QString Plugin::productKey() const
 {
     const QString vendor = Text::compact(manufacturer.value_or(QString()));
-    const QString lowercasedName = Text::composed(Text::lowercased(name));
 
     // Without a vendor, two plug-ins of one name may be anybody's: their formats do not merge.
     if (vendor.isEmpty())
-        return rawValue(format) + '|' + bundleIdentifier.value_or(lowercasedName);
-    return vendor + '|' + Text::splitAtBlanks(withoutFormatSuffix(lowercasedName)).join(u' ');
+        return rawValue(format) + '|' + bundleIdentifier.value_or(lowercased(name));
+    return vendor + '|' + productName();
 }
 
 ArchClass Plugin::archClass() const

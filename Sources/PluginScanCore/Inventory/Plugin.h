@@ -44,6 +44,9 @@ struct Plugin {
     /// Identifies this installation: the row, the selection, the thing dragged.
     QString id() const;
 
+    /// The name as all formats share it: in lower case and without a trailing format word.
+    QString productName() const;
+
     /// Identifies the product across its formats. The user's stars, lists and licences are stored
     /// under it, so any change to how it is made orphans their records.
     QString productKey() const;
