@@ -1,0 +1,116 @@
+#include "Helpers/Sessions.h"
+#include "Helpers/Testing.h"
+#include "Platform/Locations.h"
+#include "Support/Crypto.h"
+#include "Support/Files.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+
+namespace wexla::test {
+namespace {
+
+struct Outcome {
+    int status = 0;
+    QString output;
+    QString errors;
+
+    bool operator==(const Outcome&) const = default;
+    friend void PrintTo(const Outcome& outcome, std::ostream* out)
+    {
+        *out << outcome.status << ", out: " << outcome.output << ", errors: " << outcome.errors;
+    }
+};
+
+Outcome success(const QString& json)
+{
+    return {.output = json + u'\n'};
+}
+
+Outcome failure(const QString& reason)
+{
+    return {.status = 2, .errors = "Session parser verification failed: " + reason + u'\n'};
+}
+
+Outcome verify(const QStringList& operands, const QString& outputFile = {})
+{
+    // Creating an application object would abort on this platform.
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "none");
+
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(scratchPath());
+    process.setStandardOutputFile(outputFile);
+    process.start(QCoreApplication::applicationDirPath() + "/../QuendrelApp",
+                  QStringList{"--verify-session-parser"} + operands);
+    EXPECT_TRUE(process.waitForFinished(120'000));
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+QString writePaddedProject(const QString& name, qint64 size)
+{
+    const QString path = writeFile(scratchPath(name), reaperProject({}));
+    QFile::resize(path, size);
+    return path;
+}
+
+TEST(VerificationMode, PrintsOneLineOfSortedJsonAndLeavesTheHomeAlone)
+{
+    const QString path = writeFile(scratchPath("Sóng.rpp"), reaperProject({{"Äcme", "M/S", 2}, {"B", "EQ"}}));
+
+    EXPECT_EQ(verify({path}), success(R"x({"format":"REAPER (.rpp)","instances":3,"plugins":[)x"
+                                      R"x({"count":2,"name":"M\/S","vendor":"Äcme"},)x"
+                                      R"x({"count":1,"name":"EQ","vendor":"B"}]})x"));
+    EXPECT_TRUE(Files::list(Locations::home()).empty());
+}
+
+TEST(VerificationMode, AProToolsSessionAlsoGetsTheDigestOfItsClearBytes)
+{
+    const QByteArray body = proToolsTokens({"No plug-ins here"});
+    const QByteArray file = proToolsFile(body, 1);
+
+    EXPECT_EQ(verify({writeFile(scratchPath("Song.PTX"), file)}),
+              success(R"({"decodedSHA256":")" + Crypto::sha256Hex(file.first(20) + body)
+                      + R"x(","format":"Pro Tools (.ptx)","instances":0,"plugins":[]})x"));
+}
+
+TEST(VerificationMode, TakesExactlyOneAbsolutePathOfARegularFileOfAtMost64MiB)
+{
+    const QString largest = writePaddedProject("Largest.rpp", 64 * Files::mebibyte);
+    EXPECT_EQ(verify({largest}).status, 0);
+
+    const QList<QStringList> refused{
+        {},
+        {largest, largest},
+        {"Largest.rpp"},
+        {scratchPath("Missing.rpp")},
+        {makeLink(scratchPath("Link.rpp"), largest)},
+        {makePipe(scratchPath("Pipe.rpp"))},
+        {writeLogicPackage(scratchPath("Song.logicx"), {})},
+        {writePaddedProject("Larger.rpp", 64 * Files::mebibyte + 1)},
+    };
+    for (const QStringList& operands : refused)
+        EXPECT_EQ(verify(operands), failure("invalidInput")) << operands.join(u' ');
+}
+
+TEST(VerificationMode, AReadersErrorIsPassedOn)
+{
+    EXPECT_EQ(verify({writeFile(scratchPath("Empty.ptx"))}),
+              failure("This file is too short to be a Pro Tools session."));
+    EXPECT_EQ(verify({writeFile(scratchPath("Notes.TXT"))}),
+              failure("Unsupported session format “.txt” — drop a .ptx, .ptf, .cpr, .npr, .rpp, .logicx, "
+                      ".dpdoc, or .luna bundle."));
+}
+
+TEST(VerificationMode, AResultThatCannotBeWrittenIsAFailure)
+{
+    const Outcome outcome = verify({writeFile(scratchPath("Song.rpp"), reaperProject({}))}, "/dev/full");
+
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_THAT(outcome.errors, HasText("standard output"));
+}
+
+} // namespace
+} // namespace wexla::test

@@ -1,0 +1,82 @@
+#include "Helpers/Testing.h"
+#include "PluginCore/Equivalence.h"
+#include "PluginCore/InstalledIndex.h"
+
+namespace wexla::test {
+namespace {
+
+using enum MatchResult::Kind;
+
+InstalledIndex library(bool hasWaveShell = false)
+{
+    return {{{"FabFilter", "FabFilter Pro-Q 3", "VST3", "com.fabfilter.Pro-Q.Vst3.3"},
+             {"FabFilter", "Pro-Q 3", "AU"},
+             {"FabFilter", "Pro-Q 3", "VST3"},
+             {"Acme Audio", "Mountain Reverb", "VST3"},
+             {"Acme Audio", "EQ 1", "VST3"},
+             {"Waves", "H-Delay", "AU"},
+             {"", "Orphan", "VST2", ""}},
+            hasWaveShell};
+}
+
+TEST(InstalledIndex, TheFirstRuleThatHoldsDecides)
+{
+    const struct {
+        QString vendor, name;
+        std::optional<QString> bundleID;
+        MatchResult result;
+    } cases[] = {
+        {"fabfilter", "Pro Q3", {}, {installed, {"AU", "VST3"}}},
+        {"other", "Pro-Q", "com.FabFilter.Pro-Q.AAX.3", {installed, {"VST3"}}},
+        {"Waves Audio", "H-Delay", {}, {installed, {"AU"}}},
+        {"Digidesign", "EQ3", {}, {proToolsStock}},
+        {"Avid", "EQualizer", {}, {missing}},
+        {"Acme", "Acme Mountain Reverb", {}, {nameMatch, {"Mountain Reverb"}}},
+        {"Acme Audio", "Mountain Reverb (x64)", {}, {nameMatch, {"Mountain Reverb"}}},
+        {"Acm", "Mountain Reverb", {}, {missing}},
+        {"Acme Audio", "Mountain", {}, {missing}},
+        {"FabFilter",
+         "Pro-Q 2",
+         "com.fabfilter.Pro-Q.AAX.2",
+         {differentVersion, {"FabFilter Pro-Q 3", "Pro-Q 3"}}},
+        {"Acme Audio", "EQ 2", {}, {missing}},
+        {"", "Acme Audio Mountain Reverb", {}, {nameMatch, {"Mountain Reverb"}}},
+        {"", "Orphan", "", {nameMatch, {"Orphan"}}},
+        {"Other", "Mountain Reverb", {}, {missing}},
+        {"", "", {}, {missing}},
+    };
+    const InstalledIndex index = library();
+    for (const auto& [vendor, name, bundleID, result] : cases)
+        EXPECT_EQ(index.classify(vendor, name, bundleID), result) << vendor << '|' << name;
+}
+
+TEST(InstalledIndex, AShellProvidesWavesPluginsAndTheirCubaseNames)
+{
+    for (const bool hasShell : {true, false}) {
+        const InstalledIndex index = library(hasShell);
+        EXPECT_EQ(index.classify("Waves", "CLA-76").kind, hasShell ? wavesShell : missing);
+        EXPECT_EQ(index.classify("", "CLA-76 Mono/Stereo").kind, hasShell ? wavesShell : missing);
+        EXPECT_EQ(index.classify("", "CLA-76").kind, missing);
+        EXPECT_EQ(index.classify("Other", "Widener Stereo").kind, missing);
+    }
+}
+
+TEST(InstalledIndex, OnlyANameThatFillsItsFieldIsTakenForAPrefix)
+{
+    const InstalledIndex index = library();
+    EXPECT_EQ(index.classify("", "Mountain Rev", {}, 12), (MatchResult{nameMatch, {"Mountain Reverb"}}));
+    EXPECT_EQ(index.classify("", "Mountain Re", {}, 12).kind, missing);
+    EXPECT_EQ(index.classify("Other", "Mountain Rev", {}, 12).kind, missing);
+    EXPECT_EQ(index.classify("", "Mountain Rev").kind, missing);
+}
+
+TEST(InstalledIndex, SubstitutesAreThePeersThatCertainlyLoad)
+{
+    const EquivalenceTable::Class equalizers{
+        {"Gone", "EQ"}, {"Waves", "Q10"}, {"FabFilter", "Pro-Q 2"}, {"FabFilter", "Pro-Q 3"}};
+    const EquivalenceTable table({equalizers});
+    EXPECT_EQ(library(true).substitutes("gone", "eq", table), (QStringList{"Q10 (Waves shell)", "Pro-Q 3"}));
+}
+
+} // namespace
+} // namespace wexla::test
