@@ -26,8 +26,6 @@ public:
     void restore(const QuarantineRecord& record) const;
 
 private:
-    QuarantineRecord moveIn(QuarantineRecord record, Date now) const;
-
     QString m_dir;
 };
 

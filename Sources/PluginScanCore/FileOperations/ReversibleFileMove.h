@@ -1,0 +1,56 @@
+#pragma once
+
+#include "PluginScanCore/FileOperations/Holder.h"
+
+#include <functional>
+#include <vector>
+
+namespace wexla {
+
+/// The journalled move behind the Unused folder and the downloads quarantine.
+///
+///     <root>/manifest.json          the records of the items kept
+///     <root>/<id>/<item>            each item in a holder of its own
+///     <root>/<id>/recovery.json     its record, from before a move until the manifest tells of that move
+///
+/// The journal does not say which way the item was going or how far it got: recovery lists the record
+/// if the item is in its holder, and drops it if not. Every operation holds the root's lock. A failure
+/// is a `QuarantineError` or a file-system error.
+template <class Record>
+class ReversibleFileMove {
+public:
+    using Records = std::vector<Record>;
+
+    struct Overrides {
+        std::function<void(const Records&)> save;
+        std::function<void(const QString& from, const QString& to)> rollbackMove;
+    };
+
+    /// `originalPath` is the field that says where a record's item belongs.
+    ReversibleFileMove(QString root, QString Record::*originalPath, Overrides overrides = {});
+
+    /// In the order in which they came; empty if the manifest cannot be read.
+    Records load() const;
+
+    void moveIn(const Record& record) const;
+    void moveOut(const Record& record) const;
+
+    Holder holderOf(const Record& record) const;
+
+private:
+    void moveAndRecord(const Record& record, const QString& from, const QString& to, const Records& manifest) const;
+    void rollBack(const Record& record, const QString& from, const QString& to) const;
+
+    Records readRecovered() const;
+    Records readJournals() const;
+    Records readManifest() const;
+    void save(const Records& manifest) const;
+    QString manifestPath() const;
+    QString lockPath() const;
+
+    QString m_root;
+    QString Record::*m_originalPath;
+    Overrides m_overrides;
+};
+
+} // namespace wexla
