@@ -18,6 +18,11 @@ QString inHome(const QString& relativePath)
     return Paths::join(home(), relativePath);
 }
 
+QString expandingTilde(const QString& path)
+{
+    return path == "~" || path.startsWith("~/") ? inHome(path.sliced(1)) : path;
+}
+
 QString inSystem(const QString& absolutePath)
 {
     return Paths::join(Text::nonEmpty(environmentValue("QUENDREL_SYSTEM_ROOT")).value_or("/"), absolutePath);

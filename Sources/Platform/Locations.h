@@ -11,6 +11,9 @@ QString home();
 /// A path below the user's home folder: `inHome("Library/Audio/Plug-Ins/VST3")`.
 QString inHome(const QString& relativePath);
 
+/// The path with a leading "~" written out as the home folder.
+QString expandingTilde(const QString& path);
+
 /// A machine-wide path such as "/Library/Audio/Plug-Ins/VST3", below `QUENDREL_SYSTEM_ROOT` if set.
 QString inSystem(const QString& absolutePath);
 

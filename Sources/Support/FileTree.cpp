@@ -117,6 +117,18 @@ bool haveDuplicateEntries(const QString& first, const QString& second)
 
 } // namespace
 
+qint64 size(const QString& path)
+{
+    const struct stat status = examine(path);
+    if (!S_ISDIR(status.st_mode))
+        return S_ISREG(status.st_mode) ? status.st_size : 0;
+
+    qint64 total = 0;
+    for (const QString& name : namesIn(path))
+        total += size(Paths::join(path, name));
+    return total;
+}
+
 void copy(const QString& source, const QString& destination)
 {
     const struct stat status = examine(source);

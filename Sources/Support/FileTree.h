@@ -6,6 +6,9 @@
 /// `Error`.
 namespace wexla::FileTree {
 
+/// The bytes of all its files.
+qint64 size(const QString& path);
+
 /// Copies to a path that must be free, with links, modes and times, and returns once the content is on
 /// the disk. After a failure a part of the copy may be left.
 void copy(const QString& source, const QString& destination);

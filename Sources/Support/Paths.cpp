@@ -69,6 +69,11 @@ bool isInside(const QString& path, const QString& folder)
     return !root.isEmpty() && candidate != root && candidate.startsWith(root == "/" ? root : root + u'/');
 }
 
+bool isPlain(const QString& path)
+{
+    return path.startsWith(u'/') && isFileName(lastComponent(path)) && !path.split(u'/').contains("..");
+}
+
 bool isFileName(const QString& text)
 {
     return !text.isEmpty() && text != "." && text != ".." && !text.contains(u'/')

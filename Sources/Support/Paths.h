@@ -23,6 +23,10 @@ QString standardized(const QString& path);
 /// Whether the path lies below the folder, at any depth, once both are standardized.
 bool isInside(const QString& path, const QString& folder);
 
+/// Whether the path is absolute, ends in a name and has no "..", which after a link does not lead back
+/// to where the text says.
+bool isPlain(const QString& path);
+
 /// Whether the text names an entry of a folder, and so cannot lead out of it.
 bool isFileName(const QString& text);
 

@@ -17,7 +17,8 @@ QString FakeTrash::put(const QString& path)
 {
     if (protectedPaths.contains(path))
         throw PosixError(path, EACCES);
-    QString trashPath = Paths::join(makeFolder(folders().constFirst()), newUuid() + ' ' + Paths::lastComponent(path));
+    QString trashPath =
+        Paths::join(makeFolder(folders().constFirst()), newUuid() + ' ' + Paths::lastComponent(path));
     FileMove::move(path, trashPath);
     return trashPath;
 }
@@ -38,7 +39,8 @@ AuthorisedMove::Outcome FakeAuthorisedMove::moveToTrash(const QStringList& paths
     return outcome;
 }
 
-std::optional<AuthorisedMove::Failure> FakeAuthorisedMove::putBack(const QString& trashPath, const QString& destination)
+std::optional<AuthorisedMove::Failure> FakeAuthorisedMove::putBack(const QString& trashPath,
+                                                                   const QString& destination)
 {
     ask({trashPath, destination});
     if (!failure) {

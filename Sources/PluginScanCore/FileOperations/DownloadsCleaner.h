@@ -2,6 +2,7 @@
 
 #include "PluginScanCore/FileOperations/DownloadsCleanerError.h"
 #include "PluginScanCore/FileOperations/DownloadsItem.h"
+#include "PluginScanCore/FileOperations/ReversibleFileMove.h"
 #include "PluginScanCore/Inventory/Plugin.h"
 
 #include <functional>
@@ -36,9 +37,7 @@ public:
 
 private:
     QStringList m_directories;
-    QString m_quarantine;
-    Save m_save;
-    Move m_rollbackMove;
+    ReversibleFileMove<DownloadsItem> m_moves;
 };
 
 } // namespace wexla

@@ -12,9 +12,11 @@ DownloadsCleanerError DownloadsCleanerError::payloadRetained(const QString& path
     return {Kind::payloadRetained, "Save failed; payload retained at: " + path, path};
 }
 
-DownloadsCleanerError DownloadsCleanerError::payloadRetainedAfterRollbackFailed(const QString& path, const QString& reason)
+DownloadsCleanerError DownloadsCleanerError::payloadRetainedAfterRollbackFailed(const QString& path,
+                                                                                const QString& reason)
 {
-    return {Kind::payloadRetainedAfterRollbackFailed, "Save failed and rollback also failed (" + reason + "); payload retained at: " + path, path};
+    return {Kind::payloadRetainedAfterRollbackFailed,
+            "Save failed and rollback also failed (" + reason + "); payload retained at: " + path, path};
 }
 
 DownloadsCleanerError DownloadsCleanerError::invalidInput(const QString& rule)

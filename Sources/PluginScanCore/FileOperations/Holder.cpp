@@ -23,12 +23,10 @@ QString checkedFolder(const QString& root, const QString& id)
     }
 }
 
-bool isPlainPathApartFrom(const QString& path, const QString& root)
+bool overlap(const QString& path, const QString& other)
 {
-    const bool isPlain = path.startsWith(u'/') && !path.split(u'/').contains("..")
-        && Paths::isFileName(Paths::lastComponent(path));
-    return isPlain && Paths::standardized(path) != Paths::standardized(root) && !Paths::isInside(path, root)
-        && !Paths::isInside(root, path);
+    return Paths::standardized(path) == Paths::standardized(other) || Paths::isInside(path, other)
+           || Paths::isInside(other, path);
 }
 
 } // namespace
@@ -37,7 +35,8 @@ Holder::Holder(const QString& root, const QString& id, const QString& originalPa
     : m_id(id), m_originalPath(Paths::standardized(originalPath)), m_folder(checkedFolder(root, id)),
       m_payloadPath(Paths::join(m_folder, Paths::lastComponent(originalPath)))
 {
-    if (!isPlainPathApartFrom(originalPath, root) || m_payloadPath == journalPathIn(m_folder))
+    if (!Paths::isPlain(originalPath) || overlap(originalPath, root)
+        || m_payloadPath == journalPathIn(m_folder))
         throw QuarantineError::unsafeRecord(originalPath);
 }
 
@@ -59,7 +58,8 @@ void Holder::beginJournal(const QByteArray& record) const
 
 void Holder::dropPayloadIfDuplicate() const
 {
-    if (!hasPayload() || !Files::status(m_originalPath) || !FileTree::areDuplicates(m_payloadPath, m_originalPath))
+    if (!hasPayload() || !Files::status(m_originalPath)
+        || !FileTree::areDuplicates(m_payloadPath, m_originalPath))
         return;
     Files::syncDirectory(Paths::parent(m_originalPath));
     FileMove::discard(m_payloadPath, m_id);

@@ -28,7 +28,8 @@ bool InstallerName::isInstaller(const QString& fileName)
 std::optional<QString> InstallerName::version(const QString& fileName)
 {
     // Numbers that tell what the installer runs on.
-    static const auto platform = pattern(R"(x86[_-]64|(?:x|arm|win)64|(?:32|64)[_ -]?bit|(?:mac ?os|os ?x)[_ -]?10\.\d+\+?(?![.\d]))");
+    static const auto platform =
+        pattern(R"(x86[_-]64|(?:x|arm|win)64|(?:32|64)[_ -]?bit|(?:mac ?os|os ?x)[_ -]?10\.\d+\+?(?![.\d]))");
     // The surest form first. A number on its own is more often part of the product's name.
     static const std::array forms = {
         pattern(R"((?<![a-z])v(\d+(?:\.\d+)+))"),
@@ -48,10 +49,12 @@ std::optional<QString> InstallerName::version(const QString& fileName)
 InstallerMatcher::InstallerMatcher(const std::vector<Plugin>& installed)
 {
     for (const Plugin& plugin : installed) {
-        if (QString compactName = Text::compact(plugin.name); Text::characterCount(compactName) >= shortestMatchedName)
+        if (QString compactName = Text::compact(plugin.name);
+            Text::characterCount(compactName) >= shortestMatchedName)
             m_longestFirst.push_back({plugin.name, std::move(compactName)});
     }
-    sortByKey(m_longestFirst, [](const Candidate& candidate) { return -Text::characterCount(candidate.compactName); });
+    sortByKey(m_longestFirst,
+              [](const Candidate& candidate) { return -Text::characterCount(candidate.compactName); });
 }
 
 std::optional<QString> InstallerMatcher::pluginName(const QString& fileName) const

@@ -22,9 +22,12 @@ QuarantineError QuarantineError::payloadRetained(const QString& path)
     return {Kind::payloadRetained, "Save failed; payload retained at: " + path, path};
 }
 
-QuarantineError QuarantineError::payloadRetainedAfterRollbackFailed(const QString& path, const QString& reason)
+QuarantineError QuarantineError::payloadRetainedAfterRollbackFailed(const QString& path,
+                                                                    const QString& reason)
 {
-    return {Kind::payloadRetainedAfterRollbackFailed, "Save failed and rollback also failed (" + reason + "); payload retained at: " + path, path, reason};
+    return {Kind::payloadRetainedAfterRollbackFailed,
+            "Save failed and rollback also failed (" + reason + "); payload retained at: " + path, path,
+            reason};
 }
 
 QuarantineError QuarantineError::unsafeRecord(const QString& detail)

@@ -32,7 +32,8 @@ std::vector<Record> without(const std::vector<Record>& records, const Record& un
 } // namespace
 
 template <class Record>
-ReversibleFileMove<Record>::ReversibleFileMove(QString root, QString Record::*originalPath, Overrides overrides)
+ReversibleFileMove<Record>::ReversibleFileMove(QString root, QString Record::*originalPath,
+                                               Overrides overrides)
     : m_root(std::move(root)), m_originalPath(originalPath), m_overrides(std::move(overrides))
 {}
 

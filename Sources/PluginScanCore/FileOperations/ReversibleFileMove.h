@@ -38,7 +38,8 @@ public:
     Holder holderOf(const Record& record) const;
 
 private:
-    void moveAndRecord(const Record& record, const QString& from, const QString& to, const Records& manifest) const;
+    void moveAndRecord(const Record& record, const QString& from, const QString& to,
+                       const Records& manifest) const;
     void rollBack(const Record& record, const QString& from, const QString& to) const;
 
     Records readRecovered() const;
