@@ -62,7 +62,9 @@ QString character(const QString& entity)
         const bool isHexadecimal = entity.startsWith(u"#x", Qt::CaseInsensitive);
         const char32_t code =
             isHexadecimal ? entity.sliced(2).toUInt(nullptr, 16) : entity.sliced(1).toUInt();
-        return QString::fromUcs4(&code, 1);
+        // One malformed character would make the whole text unreadable to regular expressions.
+        if (code <= QChar::LastValidCodePoint && !QChar::isSurrogate(code))
+            return QString::fromUcs4(&code, 1);
     }
     static const QHash<QString, QString> named{{"nbsp", " "},  {"amp", "&"}, {"ndash", "–"}, {"mdash", "—"},
                                                {"trade", "™"}, {"reg", "®"}, {"euro", "€"},  {"pound", "£"}};
