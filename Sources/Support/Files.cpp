@@ -116,6 +116,14 @@ std::vector<DirectoryEntry> list(const QString& folder)
     return entries;
 }
 
+std::vector<DirectoryEntry> listIfReadable(const QString& folder)
+{
+    // Scans ask for many folders that are not there, and a look is much cheaper than an exception.
+    if (!isDirectory(folder))
+        return {};
+    return attempt([&] { return list(folder); }).value_or(std::vector<DirectoryEntry>());
+}
+
 QByteArray read(const QString& path, qint64 limit, Links links)
 {
     const File file = File::openRegular(path, links);

@@ -42,6 +42,8 @@ QString resolved(const QString& path);
 
 /// In no particular order, hidden entries included.
 std::vector<DirectoryEntry> list(const QString& folder);
+/// Empty for a folder that is missing or cannot be read.
+std::vector<DirectoryEntry> listIfReadable(const QString& folder);
 
 /// Reads a regular file of at most `limit` bytes.
 QByteArray read(const QString& path, qint64 limit = 1024 * mebibyte, Links links = Links::follow);

@@ -1,7 +1,9 @@
 #include "PluginScanCore/Inventory/ScanResult.h"
 
+#include "PluginScanCore/Inventory/Classification.h"
 #include "Support/Collections.h"
 #include "Support/Json.h"
+#include "Support/Parallel.h"
 #include "Support/Paths.h"
 #include "Support/Text.h"
 
@@ -75,6 +77,45 @@ std::vector<Plugin> ScanResult::intelOnly() const
         filtered(plugins, [](const Plugin& plugin) { return plugin.archClass() == ArchClass::intelOnly; });
     sortByLowercasedName(result);
     return result;
+}
+
+std::vector<PluginCategory> ScanResult::classify(const CategoryOverrides& overrides) const
+{
+    return mappedInParallel(plugins,
+                            [&](const Plugin& plugin) { return wexla::classify(plugin, overrides); });
+}
+
+std::vector<Plugin> ScanResult::unclassifiedPlugins(const CategoryOverrides& overrides) const
+{
+    const std::vector<PluginCategory> categories = classify(overrides);
+
+    std::vector<Plugin> result;
+    for (std::size_t index = 0; index < plugins.size(); ++index) {
+        if (categories[index] == PluginCategory::unknown)
+            result.push_back(plugins[index]);
+    }
+    return result;
+}
+
+QMap<PluginCategory, qsizetype> ScanResult::categoryBreakdown(const CategoryOverrides& overrides) const
+{
+    QMap<PluginCategory, qsizetype> counts;
+    for (const PluginCategory category : classify(overrides))
+        ++counts[category];
+    return counts;
+}
+
+std::vector<AtmosTag> ScanResult::atmosTags() const
+{
+    std::vector<AtmosTag> tags;
+    for (const Plugin& plugin : plugins) {
+        const auto roles = mapped<QStringList>(atmosCategories(plugin), rawValue<AtmosCategory>);
+        if (!roles.isEmpty())
+            tags.push_back({plugin.name, plugin.manufacturer, rawValue(plugin.format), roles});
+    }
+    sortByLowercasedName(tags);
+    sortByKey(tags, [](const AtmosTag& tag) { return tag.categories.first(); });
+    return tags;
 }
 
 ScanResult ScanResult::fromJson(const JsonReader& json)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "PluginScanCore/Inventory/Atmos.h"
 #include "PluginScanCore/Inventory/Plugin.h"
+#include "PluginScanCore/Inventory/PluginCategory.h"
 
 #include <QMap>
 
@@ -35,6 +37,15 @@ struct ScanResult {
     /// Only the classes that occur.
     QMap<ArchClass, qsizetype> archBreakdown() const;
     std::vector<Plugin> intelOnly() const;
+
+    /// The category of each of `plugins`, in their order.
+    std::vector<PluginCategory> classify(const CategoryOverrides& overrides) const;
+    std::vector<Plugin> unclassifiedPlugins(const CategoryOverrides& overrides) const;
+    /// Only the categories that occur.
+    QMap<PluginCategory, qsizetype> categoryBreakdown(const CategoryOverrides& overrides) const;
+
+    /// The plug-ins with an immersive role, by the text of their first role and then by name.
+    std::vector<AtmosTag> atmosTags() const;
 
     static ScanResult fromJson(const JsonReader& json);
     void toJson(JsonWriter& json) const;
