@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PluginScanCore/ILok/ILokCSV.h"
+
 #include <QStringList>
 
 #include <vector>
@@ -39,6 +41,9 @@ namespace ILokImporter {
 /// Files each row of the licence list under the installed product that it names, replacing that
 /// product's earlier rows, and adds pending suggestions for the rest. Never fails and saves nothing.
 ILokImportSummary importCSV(const QString& text, UserData& data, const ScanResult& scanResult);
+
+/// Stays the same from one import to the next, so that a dismissed suggestion stays dismissed.
+QString suggestionID(const ILokLicense& license, const QString& candidateKey);
 
 } // namespace ILokImporter
 } // namespace wexla
