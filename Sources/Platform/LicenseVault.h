@@ -14,10 +14,11 @@ inline constexpr char service[] = "com.dolvenash.duveziridi.licenses";
 
 /// The Keychain's status codes, in which failures are reported on every system.
 enum class Status : qint32 {
-    userCanceled = -128,
+    invalidParameter = -50,
     notAvailable = -25291,
     authFailed = -25293,
     itemNotFound = -25300,
+    noDefaultKeychain = -25307,
     interactionNotAllowed = -25308,
     decode = -26275,
     internalError = -67671,

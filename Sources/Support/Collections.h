@@ -56,6 +56,13 @@ Container mapped(const Range& range, Transform transform)
     return result;
 }
 
+template <class Element, class... More>
+std::vector<Element> concatenated(std::vector<Element> first, const More&... more)
+{
+    (first.insert(first.end(), more.begin(), more.end()), ...);
+    return first;
+}
+
 /// A stable sort that computes each element's key once.
 template <class Container, class KeyOf, class Less = std::less<>>
 void sortByKey(Container& container, KeyOf keyOf, Less less = {})

@@ -1,3 +1,78 @@
 #include "PluginScanCore/Store/PluginStore.h"
 
-#include "PluginScanCore/Vault/VaultTransfer.h"
+#include "Platform/LicenseVault.h"
+#include "Platform/Locations.h"
+#include "PluginScanCore/Store/SaveJournal.h"
+#include "PluginScanCore/Store/StoreLoad.h"
+#include "PluginScanCore/Store/StoreSave.h"
+#include "PluginScanCore/Vault/VaultAttachmentStore.h"
+#include "PluginScanCore/Vault/VaultIdentifiers.h"
+#include "Support/Collections.h"
+#include "Support/Environment.h"
+
+namespace wexla {
+namespace {
+
+QString defaultPath()
+{
+    return environmentValue("QUENDREL_STORE").value_or(Locations::inSupportFolder("store.json"));
+}
+
+QString defaultService()
+{
+    return environmentValue("QUENDREL_KEYCHAIN_SERVICE").value_or(LicenseVault::service);
+}
+
+} // namespace
+
+PluginStore::PluginStore() : PluginStore(Options{}) {}
+
+PluginStore::PluginStore(Options options)
+    : m_path(options.path.value_or(defaultPath())),
+      m_keychainService(options.keychainService.value_or(defaultService())),
+      m_keychainBackend(options.keychainBackend ? std::move(options.keychainBackend)
+                                                : std::make_shared<SystemKeychainBackend>(m_keychainService)),
+      m_persistence(std::move(options.persistence)),
+      m_attachmentDirectory(std::move(options.attachmentDirectory))
+{}
+
+QString PluginStore::attachmentDirectory() const
+{
+    return m_attachmentDirectory.value_or(VaultAttachmentStore::directory());
+}
+
+StoreLoadResult PluginStore::loadResult(Date now) const
+{
+    try {
+        return loadLocked(LockedStore(*this), now);
+    } catch (const Error& error) {
+        return blockedLoad(*this, "Store transaction lock failed: " + errorDescription(error));
+    }
+}
+
+void PluginStore::save(const UserData& data) const
+{
+    if (data.keychainHydrationFailed)
+        throw KeychainHydrationError(m_keychainService);
+    if (data.storeReadFailed)
+        throw IncompleteStoreSnapshotError();
+    VaultTransfer::validateVaultItems(data.vaultItems);
+    saveLocked(LockedStore(*this), data);
+}
+
+void PluginStore::discardUncommittedImport(const std::vector<VaultItem>& items,
+                                           const std::vector<VaultItem>& existing) const
+{
+    const LockedStore locked(*this);
+    SaveJournal(locked).verify();
+
+    const std::vector<VaultItem> saved = locked.savedVaultItems();
+    for (const auto* vault : {&items, &existing, &saved})
+        VaultTransfer::validateVaultItems(*vault);
+    const std::vector<VaultItem> kept = concatenated(existing, saved);
+    VaultTransfer::validatePathAliases(concatenated(items, kept));
+
+    locked.removeAttachments(difference(attachmentsOf(items), attachmentsOf(kept)), attachmentDirectory());
+}
+
+} // namespace wexla

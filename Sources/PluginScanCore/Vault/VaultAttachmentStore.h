@@ -6,11 +6,15 @@
 #include <QByteArray>
 
 /// The files attached to vault items, each sealed under a 256-bit key of its own and kept at
-/// "<directory>/<item id>/<attachment id>.bin". Every failure is a `VaultAttachmentError`.
+/// "<directory>/<item id>/<attachment id>.bin". A failed read or write is a `VaultAttachmentError`.
 namespace wexla::VaultAttachmentStore {
 
 /// The user's attachment folder, which need not exist.
 QString directory();
+
+/// Throws `SafeFilePathError` for an unsafe id and for a symbolic link on the way.
+QString filePath(const QString& itemID, const QString& attachmentID,
+                 const QString& directory = VaultAttachmentStore::directory());
 
 VaultAttachmentMeta write(const QByteArray& plaintext, const QString& filename, const QByteArray& key,
                           const QString& itemID, const QString& attachmentID,

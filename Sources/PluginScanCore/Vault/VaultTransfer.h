@@ -3,6 +3,7 @@
 #include "PluginScanCore/Vault/TransferError.h"
 #include "PluginScanCore/Vault/TransferItem.h"
 #include "PluginScanCore/Vault/VaultAttachmentStore.h"
+#include "PluginScanCore/Vault/VaultIdentifiers.h"
 
 #include <QHash>
 

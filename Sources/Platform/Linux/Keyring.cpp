@@ -1,0 +1,228 @@
+#include "Platform/Linux/Keyring.h"
+
+#include "Support/Collections.h"
+#include "Support/Text.h"
+
+#define SECRET_API_SUBJECT_TO_CHANGE
+#include <libsecret/secret.h>
+
+namespace wexla {
+namespace {
+
+using LicenseVault::Status;
+
+constexpr char collectionInterface[] = "org.freedesktop.Secret.Collection";
+constexpr char itemInterface[] = "org.freedesktop.Secret.Item";
+constexpr char propertiesInterface[] = "org.freedesktop.DBus.Properties";
+constexpr int defaultTimeout = -1;
+
+KeyringError lockedError()
+{
+    return {Status::interactionNotAllowed, "The keyring is locked."};
+}
+
+Status statusOf(const GError* error)
+{
+    if (g_error_matches(error, SECRET_ERROR, SECRET_ERROR_IS_LOCKED))
+        return Status::interactionNotAllowed;
+    if (g_error_matches(error, SECRET_ERROR, SECRET_ERROR_NO_SUCH_OBJECT))
+        return Status::itemNotFound;
+    if (g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_ACCESS_DENIED))
+        return Status::authFailed;
+    return error->domain == SECRET_ERROR ? Status::internalError : Status::notAvailable;
+}
+
+/// Calls a GLib function, which takes the place for its error last, and throws that error.
+template <class Function, class... Arguments>
+auto checked(Function function, Arguments... arguments)
+{
+    g_autoptr(GError) error = nullptr;
+    const auto result = function(arguments..., &error);
+    if (error) {
+        // The shared connection does not outlive a restart of the keyring; the next call makes a new one.
+        secret_service_disconnect();
+        throw KeyringError(statusOf(error), QString::fromUtf8(error->message));
+    }
+    return result;
+}
+
+/// D-Bus would cut a text short at a NUL, and so file a secret under an account that nobody asks for.
+QByteArray busText(const QString& text)
+{
+    if (text.contains(QChar::Null) || !text.isValidUtf16())
+        throw KeyringError(Status::invalidParameter, "The keyring cannot hold this name.");
+    return text.toUtf8();
+}
+
+GHashTable* newTable(const Keyring::Attributes& attributes)
+{
+    g_autoptr(GHashTable) table = g_hash_table_new_full(g_str_hash, g_str_equal, g_free, g_free);
+    for (const auto& [name, text] : attributes.asKeyValueRange()) {
+        const QByteArray value = busText(text);
+        g_hash_table_insert(table, g_strdup(qUtf8Printable(name)), g_strdup(value.constData()));
+    }
+    return g_hash_table_ref(table);
+}
+
+SecretValue* newValue(const QByteArray& secret)
+{
+    return secret_value_new(secret.constData(), secret.size(), "text/plain");
+}
+
+std::vector<const char*> nullTerminated(const Keyring::ItemPaths& paths)
+{
+    auto list = mapped<std::vector<const char*>>(paths, &QByteArray::constData);
+    list.push_back(nullptr);
+    return list;
+}
+
+Keyring::ItemPaths toPaths(char** list)
+{
+    return list ? Keyring::ItemPaths(list, list + g_strv_length(list)) : Keyring::ItemPaths();
+}
+
+/// The value inside the reply to a request for a property.
+GVariant* propertyIn(GVariant* reply)
+{
+    GVariant* value = nullptr;
+    g_variant_get(reply, "(v)", &value);
+    return value;
+}
+
+/// Asks for a property of every item before it waits for the first answer.
+std::vector<std::shared_ptr<GAsyncResult>> requestAll(GDBusProxy* service, const Keyring::ItemPaths& items,
+                                                      const char* property)
+{
+    using Answer = std::shared_ptr<GAsyncResult>;
+    const auto keep = [](GObject*, GAsyncResult* result, void* answer) {
+        static_cast<Answer*>(answer)->reset(g_object_ref(result), g_object_unref);
+    };
+    std::vector<Answer> answers(items.size());
+
+    // A context of its own, so that none of the application's events is handled in between.
+    g_autoptr(GMainContext) context = g_main_context_new();
+    g_main_context_push_thread_default(context);
+    for (qsizetype index = 0; index < items.size(); ++index) {
+        g_dbus_connection_call(g_dbus_proxy_get_connection(service), g_dbus_proxy_get_name(service),
+                               items[index].constData(), propertiesInterface, "Get",
+                               g_variant_new("(ss)", itemInterface, property), G_VARIANT_TYPE("(v)"),
+                               G_DBUS_CALL_FLAGS_NONE, defaultTimeout, nullptr, keep, &answers[index]);
+    }
+    for (const Answer& answer : answers) {
+        while (!answer)
+            g_main_context_iteration(context, true);
+    }
+    g_main_context_pop_thread_default(context);
+    return answers;
+}
+
+} // namespace
+
+Keyring::Keyring()
+    : m_service(checked(secret_service_get_sync, SECRET_SERVICE_OPEN_SESSION, nullptr), g_object_unref)
+{
+    g_autofree char* path =
+        checked(secret_service_read_alias_dbus_path_sync, m_service.get(), "default", nullptr);
+    if (!path)
+        throw KeyringError(Status::noDefaultKeychain, "There is no default keyring.");
+    m_defaultCollection = path;
+    if (isLocked())
+        unlock({m_defaultCollection});
+}
+
+bool Keyring::isLocked() const
+{
+    GDBusProxy* const proxy = G_DBUS_PROXY(m_service.get());
+    g_autoptr(GVariant) reply =
+        checked(g_dbus_connection_call_sync, g_dbus_proxy_get_connection(proxy), g_dbus_proxy_get_name(proxy),
+                m_defaultCollection.constData(), propertiesInterface, "Get",
+                g_variant_new("(ss)", collectionInterface, "Locked"), G_VARIANT_TYPE("(v)"),
+                G_DBUS_CALL_FLAGS_NONE, defaultTimeout, nullptr);
+    g_autoptr(GVariant) locked = propertyIn(reply);
+    return g_variant_get_boolean(locked);
+}
+
+void Keyring::unlock(const ItemPaths& objects) const
+{
+    auto paths = nullTerminated(objects);
+    if (checked(secret_service_unlock_dbus_paths_sync, m_service.get(), paths.data(), nullptr, nullptr)
+        < objects.size())
+        throw lockedError();
+}
+
+Keyring::ItemPaths Keyring::search(const Attributes& attributes) const
+{
+    g_autoptr(GHashTable) table = newTable(attributes);
+    g_auto(GStrv) unlocked = nullptr;
+    g_auto(GStrv) locked = nullptr;
+    checked(secret_service_search_for_dbus_paths_sync, m_service.get(), nullptr, table, nullptr, &unlocked,
+            &locked);
+
+    // A keyring that was locked a moment ago may have answered "nothing found".
+    if (isLocked())
+        throw lockedError();
+    const ItemPaths lockedElsewhere = toPaths(locked);
+    if (!lockedElsewhere.isEmpty())
+        unlock(lockedElsewhere);
+    return toPaths(unlocked) + lockedElsewhere;
+}
+
+std::vector<std::optional<QString>> Keyring::attributeOf(const ItemPaths& items, const char* name) const
+{
+    GDBusProxy* const proxy = G_DBUS_PROXY(m_service.get());
+    std::vector<std::optional<QString>> values;
+    for (const auto& answer : requestAll(proxy, items, "Attributes")) {
+        g_autoptr(GVariant) reply =
+            checked(g_dbus_connection_call_finish, g_dbus_proxy_get_connection(proxy), answer.get());
+        g_autoptr(GVariant) attributes = propertyIn(reply);
+        const char* value = nullptr;
+        values.push_back(g_variant_lookup(attributes, name, "&s", &value) ? Text::fromUtf8(value)
+                                                                          : std::nullopt);
+    }
+    return values;
+}
+
+std::vector<std::optional<QByteArray>> Keyring::secretsOf(const ItemPaths& items) const
+{
+    if (items.isEmpty())
+        return {};
+    auto paths = nullTerminated(items);
+    g_autoptr(GHashTable) values =
+        checked(secret_service_get_secrets_for_dbus_paths_sync, m_service.get(), paths.data(), nullptr);
+
+    return mapped<std::vector<std::optional<QByteArray>>>(
+        items, [&](const ItemPath& item) -> std::optional<QByteArray> {
+            auto* const value = static_cast<SecretValue*>(g_hash_table_lookup(values, item.constData()));
+            if (!value)
+                return std::nullopt;
+            gsize size = 0;
+            const char* const bytes = secret_value_get(value, &size);
+            return QByteArray(bytes, static_cast<qsizetype>(size));
+        });
+}
+
+void Keyring::add(const QString& label, const Attributes& attributes, const QByteArray& secret) const
+{
+    g_autoptr(GHashTable) table = newTable(attributes);
+    g_autoptr(SecretValue) value = newValue(secret);
+    if (!checked(secret_service_store_sync, m_service.get(), nullptr, table, m_defaultCollection.constData(),
+                 qUtf8Printable(label), value, nullptr))
+        throw lockedError();
+}
+
+void Keyring::update(const ItemPath& item, const QByteArray& secret) const
+{
+    g_autoptr(SecretItem) proxy = checked(secret_item_new_for_dbus_path_sync, m_service.get(),
+                                          item.constData(), SECRET_ITEM_NONE, nullptr);
+    g_autoptr(SecretValue) value = newValue(secret);
+    checked(secret_item_set_secret_sync, proxy, value, nullptr);
+}
+
+void Keyring::remove(const ItemPath& item) const
+{
+    // False without an error means that the user turned down the keyring's question.
+    if (!checked(secret_service_delete_item_dbus_path_sync, m_service.get(), item.constData(), nullptr))
+        throw lockedError();
+}
+
+} // namespace wexla

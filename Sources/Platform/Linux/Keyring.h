@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Platform/LicenseVault.h"
+
+#include <QMap>
+
+#include <memory>
+#include <vector>
+
+struct _SecretService;
+
+namespace wexla {
+
+/// Why a call to the keyring failed. It does not know for which operation: `LicenseVault` adds that.
+class KeyringError : public Error {
+public:
+    KeyringError(LicenseVault::Status status, const QString& description)
+        : Error(description), m_status(status)
+    {}
+
+    LicenseVault::Status status() const { return m_status; }
+
+private:
+    LicenseVault::Status m_status;
+};
+
+/// The desktop's keyring, through libsecret. Items are named by their D-Bus paths, as libsecret's
+/// item objects cost more than a millisecond each. Every failure is a `KeyringError`.
+class Keyring {
+public:
+    using Attributes = QMap<QString, QString>;
+    using ItemPath = QByteArray;
+    using ItemPaths = QByteArrayList;
+
+    /// Connects to the default keyring. If that is locked, the desktop may ask the user to unlock it.
+    Keyring();
+
+    /// In all of the user's keyrings, so that choosing another default hides nothing.
+    ItemPaths search(const Attributes& attributes) const;
+
+    // One answer for each item, in order; nothing for one that lacks the attribute or the secret.
+    std::vector<std::optional<QString>> attributeOf(const ItemPaths& items, const char* name) const;
+    std::vector<std::optional<QByteArray>> secretsOf(const ItemPaths& items) const;
+
+    void add(const QString& label, const Attributes& attributes, const QByteArray& secret) const;
+    void update(const ItemPath& item, const QByteArray& secret) const;
+    void remove(const ItemPath& item) const;
+
+private:
+    bool isLocked() const;
+    void unlock(const ItemPaths& objects) const;
+
+    std::shared_ptr<_SecretService> m_service;
+    QByteArray m_defaultCollection;
+};
+
+} // namespace wexla
