@@ -5,8 +5,9 @@ namespace wexla {
 AuditionTrack AuditionTrack::readingHeader(qint64 id, const QString& displayName, const QString& path,
                                            std::optional<double> peakDBFS, qint64 windowBytes)
 {
-    const WAVParseResult header =
-        attempt([&] { return WAVFileHeaderReader::read(path, windowBytes).result; }).value_or(WAVParseResult{});
+    const WAVParseResult header = attempt([&] {
+                                      return WAVFileHeaderReader::read(path, windowBytes).result;
+                                  }).value_or(WAVParseResult{});
     return {.id = id,
             .displayName = displayName,
             .path = path,

@@ -26,7 +26,8 @@ AuditionWaveformState stateOf(const AuditionTrack& track, qint64 bucketCount, co
         const quint64 buckets = std::min(input->sampleCount, static_cast<quint64>(bucketCount));
         return StemWaveformBuilder::build(*input, static_cast<qint64>(buckets));
     } catch (const StemWaveformBuilder::BuildError& error) {
-        return failed(buildFailed, "Waveform build failed for entry id " + id + ": " + errorDescription(error));
+        return failed(buildFailed,
+                      "Waveform build failed for entry id " + id + ": " + errorDescription(error));
     }
 }
 

@@ -56,7 +56,8 @@ std::vector<float> targetGains(const std::vector<AuditionTrackState>& states)
 }
 
 /// Nothing if a file cannot be opened or positioned.
-std::optional<Rows> readRows(const Inputs& tracks, const std::vector<float>& gains, quint64 start, quint64 end)
+std::optional<Rows> readRows(const Inputs& tracks, const std::vector<float>& gains, quint64 start,
+                             quint64 end)
 {
     auto readers = attempt([&] { return openReaders(tracks); });
     if (!readers || !std::ranges::all_of(*readers, [&](auto& reader) { return reader.seek(start); }))

@@ -8,7 +8,13 @@ namespace wexla {
 
 class StemAuditionError : public Error {
 public:
-    enum class Kind { sampleRateMismatch, unsupportedChannelCount, missingWAVFormat, missingDataChunk, noTracks };
+    enum class Kind {
+        sampleRateMismatch,
+        unsupportedChannelCount,
+        missingWAVFormat,
+        missingDataChunk,
+        noTracks
+    };
 
     static StemAuditionError sampleRateMismatch(std::vector<quint32> rates);
     static StemAuditionError unsupportedChannelCount(qint64 trackID, quint16 channels);

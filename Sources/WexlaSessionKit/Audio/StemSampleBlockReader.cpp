@@ -103,8 +103,8 @@ bool StemSampleBlockReader::refill(const CancellationTest& isCancelled)
     const auto position = static_cast<qint64>(m_dataOffset + m_dataByteCount - m_bytesRemaining);
     const std::span space =
         std::span(m_buffer).subspan(m_fillEnd, std::min<quint64>(m_bytesRemaining, blockSize - m_fillEnd));
-    const auto count = static_cast<std::size_t>(
-        attempt([&] { return m_file->readAt(position, space); }).value_or(0));
+    const auto count =
+        static_cast<std::size_t>(attempt([&] { return m_file->readAt(position, space); }).value_or(0));
 
     m_fillEnd += count;
     // A short read ends the data until the next seek, or a mix would ask the file again for each frame.

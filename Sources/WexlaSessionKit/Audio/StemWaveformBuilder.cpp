@@ -39,8 +39,9 @@ StemWaveformBucket readBucket(StemSampleBlockReader& reader, qint64 bucket, quin
 
 BuildError BuildError::bucketCountExceedsSampleCount(qint64 requested, quint64 available)
 {
-    return {Kind::bucketCountExceedsSampleCount,
-            QString("bucketCountExceedsSampleCount(requested: %1, available: %2)").arg(requested).arg(available)};
+    return {
+        Kind::bucketCountExceedsSampleCount,
+        QString("bucketCountExceedsSampleCount(requested: %1, available: %2)").arg(requested).arg(available)};
 }
 
 BuildError BuildError::seekFailed(qint64 bucket)
@@ -50,7 +51,8 @@ BuildError BuildError::seekFailed(qint64 bucket)
 
 BuildError BuildError::readFailed(qint64 bucket, quint64 frameOffset)
 {
-    return {Kind::readFailed, QString("readFailed(bucket: %1, frameOffset: %2)").arg(bucket).arg(frameOffset)};
+    return {Kind::readFailed,
+            QString("readFailed(bucket: %1, frameOffset: %2)").arg(bucket).arg(frameOffset)};
 }
 
 BuildError BuildError::invalidBucketCount()
