@@ -1,0 +1,44 @@
+#include "QuendrelApp/Model/Library.h"
+
+#include "Support/Collections.h"
+
+namespace wexla {
+namespace {
+
+bool marks(const VersionMarks& versions, const QString& productKey, const std::optional<QString>& version)
+{
+    return version && lookUp(versions, productKey) == version;
+}
+
+} // namespace
+
+std::optional<NamedList> Library::namedList(const QString& id) const
+{
+    const NamedList* list = findFirst(namedLists, [&](const NamedList& each) { return each.id == id; });
+    return list ? std::optional(*list) : std::nullopt;
+}
+
+bool Library::isHidden(const PluginRow& row) const
+{
+    return hiddenProducts.contains(row.productKey) || hiddenVendors.contains(row.vendorKey);
+}
+
+bool Library::isSnoozed(const PluginRow& row) const
+{
+    const auto update = updates.constFind(row.id);
+    return update != updates.constEnd() && marks(snoozedUpdates, row.productKey, update->latestVersion);
+}
+
+bool Library::isManuallyUpToDate(const PluginRow& row) const
+{
+    return marks(manualUpToDate, row.productKey, row.plugin.version);
+}
+
+bool Library::hasPendingUpdate(const PluginRow& row) const
+{
+    const auto update = updates.constFind(row.id);
+    return update != updates.constEnd() && update->status == UpdateStatus::updateAvailable
+           && !(hidePaidUpgrades && update->isPaidUpgrade) && !isSnoozed(row) && !isManuallyUpToDate(row);
+}
+
+} // namespace wexla

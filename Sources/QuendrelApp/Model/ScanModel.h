@@ -1,0 +1,397 @@
+#pragma once
+
+#include "PluginCore/SessionCompare.h"
+#include "PluginScanCore/FileOperations/DownloadsItem.h"
+#include "PluginScanCore/FileOperations/Quarantine.h"
+#include "PluginScanCore/FileOperations/TrashUninstall.h"
+#include "PluginScanCore/ILok/ILokImporter.h"
+#include "PluginScanCore/Store/PluginStore.h"
+#include "PluginScanCore/Updates/CatalogHealth.h"
+#include "PluginScanCore/Updates/ProductVerification.h"
+#include "PluginScanCore/Vault/VaultTransfer.h"
+#include "QuendrelApp/Model/BackgroundWork.h"
+#include "QuendrelApp/Model/LibraryList.h"
+#include "QuendrelApp/Model/ModelChange.h"
+#include "QuendrelApp/Model/ModelServices.h"
+#include "QuendrelApp/Model/UndoCoordinator.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QUuid>
+
+namespace wexla {
+
+/// The one object behind every window: the inventory, the user's data and all that changes them.
+/// Use it on the main thread only.
+///
+/// - The getters are right at once; `changed` follows from the event loop. What a getter refers to
+///   can be replaced whenever the event loop runs, so a dialog takes copies.
+/// - An edit changes a fresh load of the data file and is published only once it is saved. It returns
+///   false when there was nothing to change, or when it failed: then `lastError` has the message, or
+///   the data-file warning is up.
+/// - A `name` is the localized name of the undo step.
+class ScanModel : public QObject {
+    Q_OBJECT
+
+public:
+    /// Loads the user's data; scans nothing.
+    explicit ScanModel(ModelServices services, QObject* parent = nullptr);
+    /// Stops the background work and waits for it.
+    ~ScanModel() override;
+
+    const ModelServices& services() const { return m_services; }
+
+    /// Calls back after any of the changes, once for all that one event made, while `context` lives:
+    /// `model.observe(Change::stars | Change::pins, this, [this] { update(); })`.
+    void observe(Changes changes, const QObject* context, std::function<void()> callback) const;
+
+    /// No background work is running and every change has been announced.
+    bool isIdle() const { return m_background.isIdle() && !m_pendingChanges; }
+
+    // Reports
+
+    /// The complete, localized message of the last operation that failed, until it is dismissed.
+    const std::optional<QString>& lastError() const { return m_lastError; }
+    void setLastError(const std::optional<QString>& message);
+
+    const StoreLoadStatus& storeLoadStatus() const { return m_storeLoadStatus; }
+    bool isStoreLoadWarningPresented() const { return m_isStoreLoadWarningPresented; }
+    void setStoreLoadWarningPresented(bool presented);
+    /// Empty unless the data file is damaged.
+    QString storeLoadWarningText() const;
+
+    // Undo
+
+    /// The main window hands over its manager when it is shown or activated. It is held weakly, and
+    /// can neither undo nor redo while `isUninstalling`.
+    void setUndoManager(UndoManager* manager);
+    UndoManager* undoManager() const { return m_undoManager; }
+    QString undoMenuTitle() const;
+    QString redoMenuTitle() const;
+
+    // The inventory
+
+    /// Returns at once, and does nothing while a scan runs.
+    void scan();
+    bool isScanning() const { return m_isScanning; }
+    bool hasCompletedScan() const { return m_hasCompletedScan; }
+    QUuid inventoryRevision() const { return m_inventoryRevision; }
+
+    const std::vector<Plugin>& plugins() const { return inventory().plugins(); }
+    /// The same plug-ins in the same order, each with its id, product key and vendor name at hand.
+    const PluginRows& rows() const { return inventory().rows(); }
+    /// Null for an unknown id.
+    PluginRowPtr row(const QString& id) const { return inventory().row(id); }
+    std::optional<Plugin> plugin(const std::optional<QString>& id) const;
+    /// The first plug-in of each product.
+    const QHash<QString, PluginRowPtr>& productKeyIndex() const { return inventory().productKeyIndex(); }
+    const QSet<QString>& duplicateKeys() const { return inventory().duplicateKeys(); }
+    const QSet<QString>& immersiveIDs() const { return inventory().immersiveIDs(); }
+    const QSet<QString>& candidateKeys() const { return inventory().candidateKeys(); }
+
+    /// Names for keys, also of what is no longer installed.
+    QString canonicalVendorName(const QString& vendorKey) const;
+    QString productName(const QString& productKey) const;
+
+    SessionCompare::Index sessionInventoryIndex() const;
+
+    // The library list
+
+    /// Nothing else changes the list. Call it again after any of `libraryListInputs`.
+    void refresh(const Filter& filter, const QString& search, SortKey sortKey, bool ascending);
+    const PluginRows& displayedRows() const { return m_list.displayedRows; }
+    const std::vector<VendorGroup>& vendorGroups() const { return m_list.vendorGroups; }
+    /// As `displayedRows`, with what is hidden. `pluginsOf` gives what the exporters take.
+    const PluginRows& exportRows() const { return m_list.exportRows; }
+
+    // Counts of visible plug-ins, each one walk of the inventory. They follow `libraryListInputs`.
+
+    qsizetype visiblePluginCount() const { return visibleCount(Filter::all); }
+    qsizetype count(PluginFormat format) const { return visibleCount(Filter::ofFormat(format)); }
+    qsizetype intelOnlyCount() const { return visibleCount(Filter::intelOnly); }
+    qsizetype iLokCount() const { return visibleCount(Filter::iLok); }
+    qsizetype duplicateCount() const { return visibleCount(Filter::duplicates); }
+    qsizetype demosTrialsCount() const { return visibleCount(Filter::demosTrials); }
+    qsizetype installedLongAgoCount() const { return visibleCount(Filter::installedLongAgo); }
+    qsizetype immersiveCount() const { return visibleCount(Filter::immersive); }
+    qsizetype effectiveUpdateCount() const { return visibleCount(Filter::updateAvailable); }
+    /// Counts products, installed or not, apart from those that are wholly hidden.
+    qsizetype starredCount() const { return LibraryList::starredCount(m_library); }
+
+    // Stars, pins and hiding. The sets hold product keys, and `hiddenVendors` those of `vendorKeyOf`.
+
+    const QSet<QString>& starred() const { return m_library.starred; }
+    const QSet<QString>& pinned() const { return m_library.pinned; }
+    const QSet<QString>& hiddenVendors() const { return m_library.hiddenVendors; }
+    const QSet<QString>& hiddenProducts() const { return m_library.hiddenProducts; }
+    bool isHidden(const Plugin& plugin) const { return m_library.isHidden(keyedRow(plugin)); }
+    bool isHidden(const PluginRow& row) const { return m_library.isHidden(row); }
+
+    bool setStarred(const std::vector<Plugin>& plugins, bool starred);
+    bool setPinned(const Plugin& plugin, bool pinned);
+    bool hideVendorKey(const QString& key, const QString& name);
+    bool unhideVendorKey(const QString& key, const QString& name);
+    bool hideProducts(const std::vector<Plugin>& plugins);
+    bool unhideProductKeys(const QSet<QString>& keys, const QString& name);
+
+    // Named lists
+
+    struct InstalledCount {
+        qsizetype installed = 0;
+        qsizetype total = 0;
+
+        bool operator==(const InstalledCount&) const = default;
+    };
+
+    const std::vector<NamedList>& namedLists() const { return m_library.namedLists; }
+    std::optional<NamedList> namedList(const QString& id) const { return m_library.namedList(id); }
+    InstalledCount namedListInstalledCount(const QString& listID) const;
+
+    /// Returns the new list's id. Names are trimmed, and a blank one is refused.
+    std::optional<QString> createNamedList(const QString& name, const std::vector<Plugin>& initialMembers);
+    bool renameNamedList(const QString& id, const QString& newName);
+    /// Only a confirmed removal can be undone.
+    bool removeNamedList(const QString& id, bool confirmed);
+    bool addPluginsToList(const std::vector<Plugin>& plugins, const QString& listID);
+    bool removeProductKeysFromList(const QStringList& keys, const QString& listID);
+
+    // Updates
+
+    /// Returns at once. Results come twice: from the web and the catalog, which ends
+    /// `isCheckingUpdates`, and a moment later with the local installers weighed in.
+    void checkUpdates();
+    bool isCheckingUpdates() const { return m_isCheckingUpdates; }
+    bool hasEverCheckedUpdates() const;
+
+    const UpdateResults& updates() const { return m_library.updates; }
+    const CatalogHealth& catalogHealth() const { return m_catalogHealth; }
+    const ProductVerificationSummary& productVerification() const { return m_productVerification; }
+    /// The model does this itself when the inventory, the results or the online setting change.
+    void recomputeProductVerification();
+
+    /// `effectiveUpdateCount` in digits; nothing for none.
+    const std::optional<QString>& dockBadge() const { return m_dockBadge; }
+
+    bool hidePaidUpgrades() const { return m_library.hidePaidUpgrades; }
+    void setHidePaidUpgrades(bool hide);
+
+    /// By product key: the offered version that was snoozed, and the installed one that was marked.
+    const VersionMarks& snoozedUpdates() const { return m_library.snoozedUpdates; }
+    const VersionMarks& manualUpToDate() const { return m_library.manualUpToDate; }
+    bool isSnoozed(const Plugin& plugin) const { return isSnoozed(keyedRow(plugin)); }
+    bool isSnoozed(const PluginRow& row) const { return m_library.isSnoozed(row); }
+    bool isManuallyUpToDate(const Plugin& plugin) const { return isManuallyUpToDate(keyedRow(plugin)); }
+    bool isManuallyUpToDate(const PluginRow& row) const { return m_library.isManuallyUpToDate(row); }
+    /// An update is available and is not snoozed, marked or a paid one that is left out.
+    bool hasPendingUpdate(const PluginRow& row) const { return m_library.hasPendingUpdate(row); }
+
+    bool snoozeUpdate(const Plugin& plugin);
+    /// No version clears the snooze or the mark.
+    bool setSnoozed(const QString& productKey, const std::optional<QString>& version, const QString& name);
+    bool setManualUpToDate(const QString& productKey, const std::optional<QString>& version,
+                           const QString& name);
+
+    // The Unused folder and the Trash. A bundle moves once, and takes all its plug-ins with it.
+
+    const std::vector<QuarantineRecord>& unused() const { return m_unused; }
+    /// Returns the ids of the plug-ins that left the inventory.
+    QSet<QString> performMoveToUnused(const std::vector<Plugin>& plugins, const QString& name);
+    /// The plug-in comes back with the scan that this starts.
+    bool restore(const QuarantineRecord& record);
+
+    const std::vector<TrashRecord>& trashedUninstalls() const { return m_trashedUninstalls; }
+    /// Returns the ids of the plug-ins that could be moved at once. If others need authorisation,
+    /// `isUninstalling` is true on return, and the whole batch is published when that has ended.
+    /// Does nothing while `isUninstalling`.
+    QSet<QString> performUninstallToTrash(const std::vector<Plugin>& plugins, const QString& name);
+    bool isUninstalling() const { return m_runningTrashOperations > 0; }
+
+    // Downloads; nothing here can be undone.
+
+    /// As the user chose them: a folder may begin with "~".
+    const QStringList& downloadsFolders() const { return m_downloadsFolders; }
+    const std::vector<DownloadsItem>& downloadsItems() const { return m_downloadsItems; }
+    const std::vector<DownloadsItem>& quarantinedDownloads() const { return m_quarantinedDownloads; }
+
+    void scanDownloads();
+    void addDownloadsFolder(const QString& path);
+    /// The last folder stays.
+    void removeDownloadsFolder(const QString& path);
+    void moveDownloadToQuarantine(const DownloadsItem& item);
+    void restoreDownload(const DownloadsItem& item);
+
+    // Licence notes and iLok rows, by product key; nothing here can be undone.
+
+    using Licenses = decltype(UserData::licenses);
+    using ILokLicenses = decltype(UserData::iLokLicenses);
+    using ImportCompletion = std::function<void(const std::optional<ILokImportSummary>&)>;
+
+    const Licenses& licenses() const { return m_licenses; }
+    std::optional<LicenseEntry> licenseEntry(const Plugin& plugin) const;
+    /// Only a serial or iLok account that `licenseEntry` showed can be cleared by leaving it out.
+    bool saveLicense(const LicenseEntry& entry, const Plugin& plugin);
+    bool removeLicense(const Plugin& plugin);
+
+    const ILokLicenses& iLokLicenses() const { return m_iLokLicenses; }
+    /// Without the products that are installed and hidden.
+    ILokLicenses visibleILokLicenses() const;
+    std::vector<ILokLicenseRecord> iLokRecords(const Plugin& plugin) const;
+    /// Returns at once. The completion runs later if `context` still lives, with nothing for a failure.
+    void importILokCSV(const QString& path, const QObject* context, ImportCompletion completion);
+
+    // The vault; nothing here can be undone.
+
+    using Resolutions = QHash<QString, VaultTransfer::ConflictResolution>;
+
+    const std::vector<VaultItem>& vaultItems() const { return m_vaultItems; }
+    /// `original` is the item as the editor received it, or nothing for a new one. Only the fields
+    /// that differ from it are written. A blank title saves nothing and reports nothing.
+    bool saveVaultItem(const VaultItem& item, const std::optional<VaultItem>& original);
+    bool removeVaultItem(const VaultItem& item);
+    bool removeVaultAttachment(const QString& itemID, const QString& attachmentID);
+
+    // These throw an `Error` for the caller to show. A failed save is also reported as for any edit.
+    void addVaultAttachment(const QString& itemID, const QString& sourcePath);
+    void exportVaultAttachment(const QString& itemID, const QString& attachmentID,
+                               const QString& destination) const;
+    /// Refuses, and writes nothing, unless the data file and all the secrets can be read.
+    void exportVaultTransfer(const QString& destination, const QString& passphrase);
+    VaultTransfer::ImportPlan planVaultImport(const QString& sourcePath, const QString& passphrase) const;
+    void applyVaultImport(const VaultTransfer::ImportPlan& plan, const Resolutions& resolutions);
+
+Q_SIGNALS:
+    /// Queued and coalesced: never emitted from inside an operation.
+    void changed(wexla::Changes changes);
+
+private:
+    struct MarkSet;
+    struct MarkMap;
+    struct ScanOutcome;
+    struct UpdatePass;
+    struct PassOutcome;
+    struct TrashOutcome;
+    /// Changes the data and says whether it did.
+    using DataChange = std::function<bool(UserData&)>;
+
+    // ScanModel.cpp
+    void announce(Changes changes);
+    template <class Value>
+    void publish(Value& field, std::type_identity_t<Value> value, Change change)
+    {
+        if (field == value)
+            return;
+        field = std::move(value);
+        announce(change);
+    }
+    void registerUndo(const QString& name, UndoManager::Step inverse);
+
+    // ScanModelStore.cpp
+    bool edit(const QString& action, const DataChange& change);
+    UserData loadAfresh();
+    std::optional<UserData> loadForEditing(const QString& action);
+    bool persist(const UserData& data, const QString& action);
+    bool reportingFailure(const QString& action, const std::function<void()>& step);
+    bool areWritesBlocked() const;
+    void adopt(const StoreLoadResult& loaded);
+    void publishUserData(const UserData& data);
+
+    // ScanModelInventory.cpp
+    const Inventory& inventory() const { return m_library.inventory; }
+    qsizetype visibleCount(const Filter& filter) const;
+    void rescanAfterRestore();
+    void startScan();
+    void publishScan(const ScanOutcome& outcome);
+    QSet<QString> vacatedPaths() const;
+    void setInventory(Inventory inventory);
+    void removeFromInventory(const QSet<QString>& paths);
+
+    // ScanModelMarks.cpp
+    bool mark(const MarkSet& set, const QSet<QString>& keys, bool marked, const QString& name);
+    bool markVersion(const MarkMap& map, const QString& productKey, const std::optional<QString>& version,
+                     const QString& name);
+
+    // ScanModelLists.cpp
+    bool addNamedList(const NamedList& list, const QString& action, const QString& name);
+    bool addMembers(const QStringList& keys, const QString& listID, const QString& action);
+
+    // ScanModelUpdates.cpp
+    void startScheduledCheckTimer();
+    void autoCheckUpdatesIfDue();
+    void refreshUpdatesAfterScan();
+    void autoCheckUpdatesRemoteOnly();
+    void applyCacheOnlyUpdates();
+    void retireUpdateChecks();
+    void runPass(const UpdatePass& pass, std::vector<Plugin> plugins,
+                 std::function<void(PassOutcome)> completion);
+    void publishUpdates(PassOutcome outcome);
+    void updateDockBadge();
+
+    // ScanModelMoves.cpp
+    template <class Item, class Move>
+    QSet<QString> moveAllToUnused(const std::vector<Item>& items, Move move, const QString& name);
+    void restoreForUndo(const std::vector<QuarantineRecord>& records, const QString& name);
+    void reMoveForRedo(const std::vector<QuarantineRecord>& records, const QString& name);
+    void registerReMoveRedo(const std::vector<QuarantineRecord>& records, const QString& name);
+
+    template <class Item, class Move, class AuthorisedPass>
+    QSet<QString> moveAllToTrash(const std::vector<Item>& items, Move move, AuthorisedPass authorisedPass,
+                                 const QString& name);
+    void runTrashOperation(std::function<TrashOutcome()> work, std::function<void(TrashOutcome)> completion);
+    void finishUninstall(const TrashOutcome& outcome, const QString& name);
+    void restoreFromTrashForUndo(const std::vector<TrashRecord>& records, const QString& name);
+    void reTrashForRedo(const std::vector<TrashRecord>& records, const QString& name);
+    std::optional<QString> saveTrashRecords(const QString& action,
+                                            const std::function<void(std::vector<TrashRecord>&)>& change);
+    void reportTrashOutcome(const TrashOutcome& outcome, const QString& failureFormat,
+                            const std::optional<QString>& saveFailure);
+
+    // ScanModelDownloads.cpp
+    void loadDownloads();
+    void findInstallers(std::function<std::vector<Plugin>()> installed);
+    void setDownloadsFolders(const QStringList& folders);
+    void publishMovedDownload(std::vector<DownloadsItem> found);
+
+    const ModelServices m_services;
+    const PluginStore m_store;
+    const Quarantine m_quarantine;
+    const TrashUninstall m_trashUninstall;
+
+    Library m_library;
+    LibraryList m_list;
+    QUuid m_inventoryRevision = QUuid::createUuid();
+    bool m_hasCompletedScan = false;
+    bool m_isScanning = false;
+    bool m_isScanSuperseded = false;
+
+    ProductVerificationSummary m_productVerification;
+    CatalogHealth m_catalogHealth;
+    std::optional<QString> m_dockBadge;
+    bool m_isCheckingUpdates = false;
+    QUuid m_manualUpdateRequestID = QUuid::createUuid();
+    qint64 m_updatesGeneration = 0;
+
+    Licenses m_licenses;
+    ILokLicenses m_iLokLicenses;
+    std::vector<VaultItem> m_vaultItems;
+
+    std::vector<QuarantineRecord> m_unused;
+    std::vector<TrashRecord> m_trashedUninstalls;
+    int m_runningTrashOperations = 0;
+
+    QStringList m_downloadsFolders;
+    std::vector<DownloadsItem> m_downloadsItems;
+    std::vector<DownloadsItem> m_quarantinedDownloads;
+    /// The one downloads scan whose result is still wanted.
+    std::optional<QUuid> m_downloadsScanID;
+
+    std::optional<QString> m_lastError;
+    StoreLoadStatus m_storeLoadStatus;
+    bool m_isStoreLoadWarningPresented = false;
+
+    UndoCoordinator m_undo;
+    QPointer<UndoManager> m_undoManager;
+    Changes m_pendingChanges;
+    BackgroundWork m_background;
+};
+
+} // namespace wexla

@@ -1,0 +1,85 @@
+#include "QuendrelApp/Model/UndoManager.h"
+
+#include "WexlaLocalizationKit/Localized.h"
+
+#include <ranges>
+
+namespace wexla {
+
+void UndoManager::registerStep(Step step)
+{
+    if (!m_isGroupOpen)
+        openGroup();
+    receivingStack().back().steps.push_back(std::move(step));
+    Q_EMIT changed();
+}
+
+void UndoManager::setActionName(const QString& name)
+{
+    if (!m_isGroupOpen)
+        return;
+    receivingStack().back().name = name;
+    Q_EMIT changed();
+}
+
+void UndoManager::undo()
+{
+    if (canUndo())
+        performLast(m_undoStack, Activity::undoing);
+}
+
+void UndoManager::redo()
+{
+    if (canRedo())
+        performLast(m_redoStack, Activity::redoing);
+}
+
+void UndoManager::setSuspended(bool suspended)
+{
+    if (std::exchange(m_isSuspended, suspended) != suspended)
+        Q_EMIT changed();
+}
+
+QString UndoManager::undoMenuItemTitle() const
+{
+    const QString name = m_undoStack.empty() ? QString() : m_undoStack.back().name;
+    return name.isEmpty() ? localized("Undo") : localized("Undo %@", name);
+}
+
+QString UndoManager::redoMenuItemTitle() const
+{
+    const QString name = m_redoStack.empty() ? QString() : m_redoStack.back().name;
+    return name.isEmpty() ? localized("Redo") : localized("Redo %@", name);
+}
+
+void UndoManager::openGroup()
+{
+    if (m_activity == Activity::editing) {
+        m_redoStack.clear();
+        QMetaObject::invokeMethod(this, &UndoManager::closeGroup, Qt::QueuedConnection);
+    }
+    receivingStack().emplace_back();
+    m_isGroupOpen = true;
+}
+
+void UndoManager::closeGroup()
+{
+    m_isGroupOpen = false;
+}
+
+void UndoManager::performLast(Stack& stack, Activity activity)
+{
+    closeGroup();
+    const Group group = std::move(stack.back());
+    stack.pop_back();
+
+    m_activity = activity;
+    for (const Step& step : group.steps | std::views::reverse)
+        step();
+    m_activity = Activity::editing;
+
+    closeGroup();
+    Q_EMIT changed();
+}
+
+} // namespace wexla
