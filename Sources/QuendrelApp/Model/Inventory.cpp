@@ -1,6 +1,6 @@
 #include "QuendrelApp/Model/Inventory.h"
 
-#include "PluginScanCore/Inventory/AtmosCategory.h"
+#include "PluginScanCore/Inventory/Atmos.h"
 #include "PluginScanCore/Inventory/ScanResult.h"
 #include "PluginScanCore/Inventory/VendorDisplayNames.h"
 #include "PluginScanCore/Updates/VersionCompare.h"
@@ -34,7 +34,8 @@ Inventory::Order sorted(Inventory::Order order, const PluginRows& rows, KeyOf ke
 
 Inventory::Inventory(const std::vector<Plugin>& plugins) : m_displayVendor(VendorDisplayNames::map(plugins))
 {
-    setRows(mapped<std::vector<PluginRow>>(plugins, [this](const Plugin& plugin) { return analyse(plugin); }));
+    setRows(
+        mapped<std::vector<PluginRow>>(plugins, [this](const Plugin& plugin) { return analyse(plugin); }));
     sortRows();
 }
 

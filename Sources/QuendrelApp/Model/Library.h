@@ -1,13 +1,15 @@
 #pragma once
 
-#include "PluginScanCore/Store/UserData.h"
+#include "PluginScanCore/Store/NamedList.h"
 #include "PluginScanCore/Updates/UpdateInfo.h"
 #include "QuendrelApp/Model/Inventory.h"
+
+#include <QMap>
 
 namespace wexla {
 
 /// A version for each product key.
-using VersionMarks = decltype(UserData::snoozedUpdates);
+using VersionMarks = QMap<QString, QString>;
 
 /// The inventory together with what the user and the update checks say about it.
 struct Library {

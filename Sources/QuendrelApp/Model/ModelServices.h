@@ -20,7 +20,7 @@ struct ModelServices {
     std::shared_ptr<AuthorisedMove> authorisedMove;
 
     /// Called on worker threads, also by several at once.
-    std::function<ScanResult()> scanPlugins = [] { return PluginScanner().scanAll(); };
+    std::function<ScanResult()> scanPlugins = PluginScanner::scanAll;
     QString catalogSHA256 = CatalogAuthenticity::expectedSHA256;
 };
 

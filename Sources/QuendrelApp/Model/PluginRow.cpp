@@ -18,7 +18,10 @@ QString vendorKeyOf(const Plugin& plugin)
 
 PluginRow keyedRow(const Plugin& plugin)
 {
-    return {.plugin = plugin, .id = plugin.id(), .productKey = plugin.productKey(), .vendorKey = vendorKeyOf(plugin)};
+    return {.plugin = plugin,
+            .id = plugin.id(),
+            .productKey = plugin.productKey(),
+            .vendorKey = vendorKeyOf(plugin)};
 }
 
 QString searchForm(const QString& text)

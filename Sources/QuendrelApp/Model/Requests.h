@@ -1,7 +1,7 @@
 #pragma once
 
 #include "PluginScanCore/Inventory/Plugin.h"
-#include "PluginScanCore/Store/UserData.h"
+#include "PluginScanCore/Store/NamedList.h"
 
 #include <QUuid>
 

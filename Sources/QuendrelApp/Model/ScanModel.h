@@ -29,6 +29,7 @@ namespace wexla {
 /// - An edit changes a fresh load of the data file and is published only once it is saved. It returns
 ///   false when there was nothing to change, or when it failed: then `lastError` has the message, or
 ///   the data-file warning is up.
+/// - An argument may be a part of the published state: what an operation could outlive, it copies.
 /// - A `name` is the localized name of the undo step.
 class ScanModel : public QObject {
     Q_OBJECT
@@ -149,11 +150,11 @@ public:
 
     /// Returns the new list's id. Names are trimmed, and a blank one is refused.
     std::optional<QString> createNamedList(const QString& name, const std::vector<Plugin>& initialMembers);
-    bool renameNamedList(const QString& id, const QString& newName);
+    bool renameNamedList(QString id, const QString& newName);
     /// Only a confirmed removal can be undone.
-    bool removeNamedList(const QString& id, bool confirmed);
+    bool removeNamedList(QString id, bool confirmed);
     bool addPluginsToList(const std::vector<Plugin>& plugins, const QString& listID);
-    bool removeProductKeysFromList(const QStringList& keys, const QString& listID);
+    bool removeProductKeysFromList(QStringList keys, QString listID);
 
     // Updates
 
@@ -222,14 +223,14 @@ public:
 
     // Licence notes and iLok rows, by product key; nothing here can be undone.
 
-    using Licenses = decltype(UserData::licenses);
-    using ILokLicenses = decltype(UserData::iLokLicenses);
+    using Licenses = QMap<QString, LicenseEntry>;
+    using ILokLicenses = QMap<QString, std::vector<ILokLicenseRecord>>;
     using ImportCompletion = std::function<void(const std::optional<ILokImportSummary>&)>;
 
     const Licenses& licenses() const { return m_licenses; }
     std::optional<LicenseEntry> licenseEntry(const Plugin& plugin) const;
     /// Only a serial or iLok account that `licenseEntry` showed can be cleared by leaving it out.
-    bool saveLicense(const LicenseEntry& entry, const Plugin& plugin);
+    bool saveLicense(LicenseEntry entry, const Plugin& plugin);
     bool removeLicense(const Plugin& plugin);
 
     const ILokLicenses& iLokLicenses() const { return m_iLokLicenses; }
@@ -241,23 +242,22 @@ public:
 
     // The vault; nothing here can be undone.
 
-    using Resolutions = QHash<QString, VaultTransfer::ConflictResolution>;
-
     const std::vector<VaultItem>& vaultItems() const { return m_vaultItems; }
     /// `original` is the item as the editor received it, or nothing for a new one. Only the fields
     /// that differ from it are written. A blank title saves nothing and reports nothing.
-    bool saveVaultItem(const VaultItem& item, const std::optional<VaultItem>& original);
+    bool saveVaultItem(VaultItem item, const std::optional<VaultItem>& original);
     bool removeVaultItem(const VaultItem& item);
-    bool removeVaultAttachment(const QString& itemID, const QString& attachmentID);
+    bool removeVaultAttachment(QString itemID, QString attachmentID);
 
     // These throw an `Error` for the caller to show. A failed save is also reported as for any edit.
-    void addVaultAttachment(const QString& itemID, const QString& sourcePath);
+    void addVaultAttachment(QString itemID, const QString& sourcePath);
     void exportVaultAttachment(const QString& itemID, const QString& attachmentID,
                                const QString& destination) const;
     /// Refuses, and writes nothing, unless the data file and all the secrets can be read.
     void exportVaultTransfer(const QString& destination, const QString& passphrase);
     VaultTransfer::ImportPlan planVaultImport(const QString& sourcePath, const QString& passphrase) const;
-    void applyVaultImport(const VaultTransfer::ImportPlan& plan, const Resolutions& resolutions);
+    void applyVaultImport(const VaultTransfer::ImportPlan& plan,
+                          const VaultTransfer::ConflictResolutions& resolutions);
 
 Q_SIGNALS:
     /// Queued and coalesced: never emitted from inside an operation.
@@ -290,8 +290,8 @@ private:
     UserData loadAfresh();
     std::optional<UserData> loadForEditing(const QString& action);
     bool persist(const UserData& data, const QString& action);
-    bool reportingFailure(const QString& action, const std::function<void()>& step);
-    bool areWritesBlocked() const;
+    bool reportingFailedSave(const QString& action, const std::function<void()>& step);
+    void requireComplete(const UserData& data) const;
     void adopt(const StoreLoadResult& loaded);
     void publishUserData(const UserData& data);
 
@@ -307,43 +307,50 @@ private:
 
     // ScanModelMarks.cpp
     bool mark(const MarkSet& set, const QSet<QString>& keys, bool marked, const QString& name);
-    bool markVersion(const MarkMap& map, const QString& productKey, const std::optional<QString>& version,
+    bool markVersion(const MarkMap& map, QString productKey, std::optional<QString> version,
                      const QString& name);
 
     // ScanModelLists.cpp
     bool addNamedList(const NamedList& list, const QString& action, const QString& name);
-    bool addMembers(const QStringList& keys, const QString& listID, const QString& action);
+    bool addMembers(const QStringList& keys, QString listID, const QString& action);
 
     // ScanModelUpdates.cpp
+    void startUpdates();
     void startScheduledCheckTimer();
     void autoCheckUpdatesIfDue();
     void refreshUpdatesAfterScan();
     void autoCheckUpdatesRemoteOnly();
     void applyCacheOnlyUpdates();
     void retireUpdateChecks();
+    void runManualPasses(const std::vector<Plugin>& plugins, bool cacheOnly);
     void runPass(const UpdatePass& pass, std::vector<Plugin> plugins,
                  std::function<void(PassOutcome)> completion);
     void publishUpdates(PassOutcome outcome);
     void updateDockBadge();
 
-    // ScanModelMoves.cpp
+    // ScanModelUnused.cpp
     template <class Item, class Move>
     QSet<QString> moveAllToUnused(const std::vector<Item>& items, Move move, const QString& name);
     void restoreForUndo(const std::vector<QuarantineRecord>& records, const QString& name);
     void reMoveForRedo(const std::vector<QuarantineRecord>& records, const QString& name);
-    void registerReMoveRedo(const std::vector<QuarantineRecord>& records, const QString& name);
+    void finishRestore(const std::vector<QuarantineRecord>& restored, const QString& name);
 
+    // ScanModelTrash.cpp
     template <class Item, class Move, class AuthorisedPass>
     QSet<QString> moveAllToTrash(const std::vector<Item>& items, Move move, AuthorisedPass authorisedPass,
                                  const QString& name);
     void runTrashOperation(std::function<TrashOutcome()> work, std::function<void(TrashOutcome)> completion);
     void finishUninstall(const TrashOutcome& outcome, const QString& name);
     void restoreFromTrashForUndo(const std::vector<TrashRecord>& records, const QString& name);
+    void finishRestoreFromTrash(const TrashOutcome& outcome);
     void reTrashForRedo(const std::vector<TrashRecord>& records, const QString& name);
     std::optional<QString> saveTrashRecords(const QString& action,
                                             const std::function<void(std::vector<TrashRecord>&)>& change);
     void reportTrashOutcome(const TrashOutcome& outcome, const QString& failureFormat,
                             const std::optional<QString>& saveFailure);
+
+    // ScanModelVault.cpp
+    bool persistWithNewAttachments(UserData data, std::vector<VaultItem> items, const QString& action);
 
     // ScanModelDownloads.cpp
     void loadDownloads();

@@ -1,0 +1,79 @@
+#include "QuendrelApp/Model/ScanModel.h"
+
+#include "WexlaLocalizationKit/Localized.h"
+
+namespace wexla {
+
+ScanModel::ScanModel(ModelServices services, QObject* parent)
+    : QObject(parent), m_services(std::move(services)), m_store({.keychainBackend = m_services.keychain}),
+      m_trashUninstall({PluginOperationScope::standardDirectories(), m_services.trash->folders()},
+                       m_services.trash, m_services.authorisedMove),
+      m_unused(m_quarantine.load())
+{
+    adopt(m_store.loadResult());
+    loadDownloads();
+    startUpdates();
+}
+
+ScanModel::~ScanModel()
+{
+    m_background.finish();
+}
+
+void ScanModel::observe(Changes changes, const QObject* context, std::function<void()> callback) const
+{
+    connect(this, &ScanModel::changed, context, [changes, callback = std::move(callback)](Changes made) {
+        if (made & changes)
+            callback();
+    });
+}
+
+void ScanModel::announce(Changes changes)
+{
+    if (!m_pendingChanges) {
+        QMetaObject::invokeMethod(
+            this, [this] { Q_EMIT changed(std::exchange(m_pendingChanges, {})); }, Qt::QueuedConnection);
+    }
+    m_pendingChanges |= changes;
+}
+
+void ScanModel::setLastError(const std::optional<QString>& message)
+{
+    publish(m_lastError, message, Change::lastError);
+}
+
+void ScanModel::setUndoManager(UndoManager* manager)
+{
+    if (manager == m_undoManager)
+        return;
+    if (m_undoManager) {
+        m_undoManager->disconnect(this);
+        m_undoManager->setSuspended(false);
+    }
+
+    m_undoManager = manager;
+    if (manager) {
+        const auto announceUndo = [this] { announce(Change::undo); };
+        connect(manager, &UndoManager::changed, this, announceUndo);
+        connect(manager, &QObject::destroyed, this, announceUndo);
+        manager->setSuspended(isUninstalling());
+    }
+    announce(Change::undo);
+}
+
+QString ScanModel::undoMenuTitle() const
+{
+    return m_undoManager ? m_undoManager->undoMenuItemTitle() : localized("Undo");
+}
+
+QString ScanModel::redoMenuTitle() const
+{
+    return m_undoManager ? m_undoManager->redoMenuItemTitle() : localized("Redo");
+}
+
+void ScanModel::registerUndo(const QString& name, UndoManager::Step inverse)
+{
+    m_undo.registerStep(name, m_undoManager, std::move(inverse));
+}
+
+} // namespace wexla
