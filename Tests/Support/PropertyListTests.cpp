@@ -1,0 +1,98 @@
+#include "Helpers/Testing.h"
+#include "Support/PropertyList.h"
+
+#include <QDataStream>
+#include <QIODevice>
+#include <QStringEncoder>
+
+namespace wexla::test {
+namespace {
+
+using Array = PropertyList::Array;
+using Dictionary = PropertyList::Dictionary;
+
+/// A binary list of these objects with one-byte references; the first is the root.
+QByteArray binaryList(const QByteArrayList& objects)
+{
+    QByteArray bytes = "bplist00";
+    QByteArray offsets;
+    QDataStream table(&offsets, QIODevice::WriteOnly);
+    for (const QByteArray& object : objects) {
+        table << static_cast<quint16>(bytes.size());
+        bytes += object;
+    }
+    table << quint32{0} << quint16{0} << quint8{2} << quint8{1} << qint64{objects.size()} << qint64{0}
+          << qint64{bytes.size()};
+    return bytes + offsets;
+}
+
+TEST(PropertyList, XmlKeepsEveryValueAndItsExactType)
+{
+    const PropertyList list = Dictionary{
+        {"true", true},         {"one", 1},         {"whole real", 1.0},
+        {"text", " <a&b>\r\n"}, {"blank", " "},     {"data", QByteArray("\0\1", 2)},
+        {"date", Date{86'400}}, {"empty", Array()}, {"single", QStringList{"x"}},
+    };
+    EXPECT_EQ(PropertyList::parse(list.toXml()), list);
+    EXPECT_NE(PropertyList(true), PropertyList(1));
+}
+
+TEST(PropertyList, ReadsTheBinaryForm)
+{
+    // Written by Python's plistlib.
+    const auto bytes = QByteArray::fromHex(
+        "62706c6973743030d301020304050a5f101a61206b6579206f66206d6f7265207468616e206669667465656e54"
+        "6c697374546e616d651200010000a4060708090913fffffffffffffffe233fe000000000000041016500470072"
+        "00f600df0065080f2c31363b40414a53550000000000000101000000000000000b000000000000000000000000"
+        "00000060");
+    const PropertyList expected = Dictionary{
+        {"name", "Größe"},
+        {"list", Array{true, -2, 0.5, QByteArray("\1")}},
+        {"a key of more than fifteen", 65536},
+    };
+    EXPECT_EQ(PropertyList::parse(bytes), expected);
+
+    for (qsizetype size = 6; size < bytes.size(); ++size)
+        EXPECT_THROW(PropertyList::parse(bytes.first(size)), PropertyListError) << size;
+}
+
+TEST(PropertyList, ReadsTextsInUtf8AndUtf16WithAByteOrderMark)
+{
+    const PropertyList expected = Dictionary{{"k\"ey", "é\n残"}};
+    const QStringList documents{
+        "/* note */ \"k\\\"ey\" = \"\\U00E9\\n残\"; // end",
+        "<?xml version=\"1.0\"?><plist><dict><key>k\"ey</key><string>é\n残</string></dict></plist>",
+    };
+    for (const QString& document : documents) {
+        for (const auto encoding : {QStringEncoder::Utf8, QStringEncoder::Utf16LE, QStringEncoder::Utf16BE}) {
+            const QByteArray bytes =
+                QStringEncoder(encoding, QStringEncoder::Flag::WriteBom).encode(document);
+            EXPECT_EQ(PropertyList::parse(bytes), expected) << document << ' ' << encoding;
+        }
+    }
+}
+
+TEST(PropertyList, RefusesHostileListsWithoutExpandingThem)
+{
+    // Each array holds the next one twice: 60 objects that describe 2^60.
+    QByteArrayList doubling;
+    for (char next = 1; next <= 60; ++next)
+        doubling.append(QByteArray("\xA2") + next + next);
+    doubling.append("\x09");
+
+    const QByteArrayList hostile{
+        binaryList(doubling),
+        binaryList({QByteArray("\xA1\x00", 2)}),
+        binaryList({"\x4F\x13\x7F\xFF\xFF\xFF\xFF\xFF\xFF\xFF"}),
+        "<plist>" + QByteArray("<array>").repeated(100'000),
+        R"(<!DOCTYPE plist [<!ENTITY a "b">]><plist><string>&a;</string></plist>)",
+        "<plist><dict><key>cut</key><string>off",
+        R"("key" = "unterminated)",
+    };
+    EXPECT_NO_THROW(PropertyList::parse(binaryList({"\xA2\x01\x01", "\x09"})));
+    for (const QByteArray& bytes : hostile)
+        EXPECT_THROW(PropertyList::parse(bytes), PropertyListError) << bytes.left(60).toStdString();
+}
+
+} // namespace
+} // namespace wexla::test
