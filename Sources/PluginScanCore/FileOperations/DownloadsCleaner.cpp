@@ -4,6 +4,7 @@
 #include "PluginScanCore/FileOperations/InstallerName.h"
 #include "PluginScanCore/FileOperations/QuarantineError.h"
 #include "PluginScanCore/FileOperations/ReversibleFileMove.h"
+#include "PluginScanCore/Scanners/PluginScanner.h"
 #include "Support/Collections.h"
 #include "Support/Environment.h"
 #include "Support/FileTree.h"
@@ -21,7 +22,7 @@ QString quarantineFolder()
         .value_or(Locations::inSupportFolder("DownloadsQuarantine"));
 }
 
-QString absoluteFolder(const QString& folder)
+QString expanded(const QString& folder)
 {
     return Paths::standardized(Locations::expandingTilde(folder));
 }
@@ -29,9 +30,8 @@ QString absoluteFolder(const QString& folder)
 /// A package may be a folder, so the kind of entry does not matter.
 QStringList installerNamesIn(const QString& folder)
 {
-    const auto entries = attempt([&] { return Files::list(folder); }).value_or(std::vector<DirectoryEntry>());
-    return Text::sorted(
-        filtered(mapped<QStringList>(entries, &DirectoryEntry::name), InstallerName::isInstaller));
+    const auto names = mapped<QStringList>(Files::listIfReadable(folder), &DirectoryEntry::name);
+    return Text::sorted(filtered(names, InstallerName::isInstaller));
 }
 
 void requireWellFormed(const DownloadsItem& item)
@@ -67,10 +67,15 @@ DownloadsCleanerError asCleanerError(const QuarantineError& error)
 
 DownloadsCleaner::DownloadsCleaner(const std::optional<QStringList>& directories, Save saveImpl,
                                    Move rollbackMoveImpl)
-    : m_directories(mapped<QStringList>(directories.value_or(QStringList{"~/Downloads"}), absoluteFolder)),
+    : m_directories(mapped<QStringList>(directories.value_or(QStringList{"~/Downloads"}), expanded)),
       m_moves(quarantineFolder(), &DownloadsItem::path, {std::move(saveImpl), std::move(rollbackMoveImpl)})
 {
     m_directories.removeDuplicates();
+}
+
+std::vector<DownloadsItem> DownloadsCleaner::scan() const
+{
+    return scan(PluginScanner::scanAll().plugins);
 }
 
 std::vector<DownloadsItem> DownloadsCleaner::scan(const std::vector<Plugin>& installed) const

@@ -1,6 +1,7 @@
 #include "PluginScanCore/FileOperations/PluginOperationScope.h"
 
 #include "Platform/Locations.h"
+#include "Support/Files.h"
 #include "Support/Paths.h"
 
 #include <algorithm>
@@ -30,7 +31,12 @@ bool serves(const QString& folder, PluginFormat format)
 
 bool isEntryOf(const QString& folder, const QString& path)
 {
-    return Paths::isPlain(path) && Paths::standardized(Paths::parent(path)) == Paths::standardized(folder);
+    if (!Paths::isPlain(path))
+        return false;
+    // The folder may be a link to another disk, and a scan then gives the paths on that disk.
+    const QString parent = Paths::standardized(Paths::parent(path));
+    return parent == Paths::standardized(folder)
+           || parent == attempt([&] { return Files::resolved(folder); });
 }
 
 } // namespace

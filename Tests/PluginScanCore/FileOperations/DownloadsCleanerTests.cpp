@@ -68,7 +68,8 @@ TEST(DownloadsCleaner, FindsTheInstallersDirectlyInsideEachFolderOnce)
     download("older/Delay.zip");
 
     const QStringList folders = {scratchPath("missing"), "", "~/Downloads", Locations::inHome("Downloads/")};
-    const auto items = DownloadsCleaner(folders).scan({makePlugin("Big Verb")});
+    install({.name = "Big Verb"});
+    const auto items = DownloadsCleaner(folders).scan();
     ASSERT_THAT(mapped<QStringList>(items, &DownloadsItem::fileName),
                 ElementsAre("Big Verb 2.1.DMG", "Suite.mpkg"));
     EXPECT_EQ(items[0], (DownloadsItem{items[0].id, "Big Verb 2.1.DMG", path, 5, "Big Verb", "2.1"}));

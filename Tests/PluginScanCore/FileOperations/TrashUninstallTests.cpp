@@ -4,6 +4,7 @@
 #include "Platform/Linux/PkexecMove.h"
 #include "Platform/Locations.h"
 #include "PluginScanCore/FileOperations/TrashUninstall.h"
+#include "PluginScanCore/Scanners/PluginScanner.h"
 #include "Support/Collections.h"
 #include "Support/FileTree.h"
 #include "Support/Files.h"
@@ -83,15 +84,22 @@ TEST_F(Uninstall, OverwritesNothingAndSaysWhatIsGone)
     EXPECT_EQ(restoreError(record), Kind::sourceMissing);
 }
 
-TEST_F(Uninstall, TakesOnlyWhatLiesDirectlyInAFolderOfItsFormat)
+TEST_F(Uninstall, TakesWhatAScanFindsInEveryStandardFolderLinkedOrNot)
 {
+    makeLink(pluginFolder(PluginFormat::au), makeFolder(scratchPath("external/Units")));
     for (const PluginFormat format : allCases<PluginFormat>()) {
         for (const InstallScope scope : {InstallScope::user, InstallScope::system})
-            EXPECT_EQ(trashError({.format = format,
-                                  .path = install({.name = "Verb", .format = format, .scope = scope})}),
-                      std::nullopt);
+            install({.name = "Verb", .format = format, .scope = scope});
     }
 
+    const std::vector<Plugin> plugins = PluginScanner::scanAll().plugins;
+    EXPECT_THAT(plugins, SizeIs(9));
+    for (const Plugin& plugin : plugins)
+        EXPECT_NO_THROW(uninstall.restore(uninstall.moveToTrash(plugin, noon))) << plugin.path;
+}
+
+TEST_F(Uninstall, TakesOnlyWhatLiesDirectlyInAFolderOfItsFormat)
+{
     const QString bundle = installed("Verb").path;
     const QString folder = Paths::parent(bundle);
     for (const QString& path : {QString(), folder, folder + "/.", folder + "/..", bundle + "/Contents",
