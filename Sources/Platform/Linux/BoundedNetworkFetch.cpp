@@ -30,10 +30,7 @@ struct Response {
 class Load {
 public:
     Load(const HttpsRequest& request, const std::optional<QByteArray>& authorities, std::stop_token stop)
-        : m_request(request), m_authorities(authorities), m_onStop(stop, [this] {
-              QMetaObject::invokeMethod(
-                  &m_loop, [this] { abandon(); }, Qt::QueuedConnection);
-          })
+        : m_request(request), m_authorities(authorities), m_onStop(stop, [this] { abandonFromAnyThread(); })
     {
         // Qt's own transfer time-out measures only silence, and so never ends a server that drips.
         QTimer::singleShot(request.timeout, Qt::PreciseTimer, &m_loop, [this] { abandon(); });
@@ -60,6 +57,12 @@ private:
     {
         m_isAbandoned = true;
         m_loop.quit();
+    }
+
+    void abandonFromAnyThread()
+    {
+        const auto onLoadingThread = [this] { abandon(); };
+        QMetaObject::invokeMethod(&m_loop, onLoadingThread, Qt::QueuedConnection);
     }
 
     bool mayFollow(const QUrl& target) const

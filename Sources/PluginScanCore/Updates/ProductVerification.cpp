@@ -6,6 +6,7 @@
 #include "Support/Collections.h"
 
 #include <array>
+#include <map>
 
 namespace wexla::ProductVerification {
 namespace {

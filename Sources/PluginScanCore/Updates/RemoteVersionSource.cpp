@@ -9,6 +9,7 @@
 #include "Support/Log.h"
 
 #include <future>
+#include <map>
 
 namespace wexla {
 namespace {

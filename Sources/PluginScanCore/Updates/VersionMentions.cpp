@@ -1,5 +1,6 @@
 #include "PluginScanCore/Updates/VersionMentions.h"
 
+#include "PluginScanCore/FileOperations/InstallerName.h"
 #include "PluginScanCore/Updates/PageText.h"
 #include "PluginScanCore/Updates/VersionCompare.h"
 #include "Support/Collections.h"
@@ -15,8 +16,6 @@ namespace {
 /// A name and its version stand at the start of a phrase, so no more of one is read.
 constexpr qsizetype longestName = 120;
 constexpr qsizetype longestPhrase = 300;
-
-constexpr auto installerExtensions = std::to_array<QStringView>({u"dmg", u"mpkg", u"pkg", u"zip"});
 
 /// Any other word before a name may be part of a longer name: "Super Verb" is not "Verb".
 constexpr auto leadInWords = std::to_array<QStringView>(
@@ -84,7 +83,7 @@ void readFileName(const QString& fileName, Versions& versions)
 {
     QString name = fileName;
     // Twice for "Big Verb 2.0.dmg.zip".
-    while (name.size() <= longestPhrase && contains(installerExtensions, Paths::extension(name).toLower()))
+    while (name.size() <= longestPhrase && InstallerName::isInstaller(name))
         name = Paths::stem(name);
     if (name != fileName)
         readPhrase(name, isDoubtfulInFileName, versions);
