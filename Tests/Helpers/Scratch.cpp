@@ -42,6 +42,8 @@ Scratch::Scratch() : m_folder(Files::resolved(QDir::tempPath()) + "/wexla-XXXXXX
     qputenv("QUENDREL_SYSTEM_ROOT", makeFolder(m_folder.filePath("system")).toUtf8());
     qputenv("XDG_DATA_HOME", Locations::inHome(".local/share").toUtf8());
     qputenv("XDG_CONFIG_HOME", Locations::inHome(".config").toUtf8());
+    Files::createDirectories(m_folder.filePath("run"));
+    qputenv("XDG_RUNTIME_DIR", m_folder.filePath("run").toUtf8());
     // No bus answers here, so the user's own keyring is out of reach.
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + m_folder.filePath("no-bus").toUtf8());
 }
