@@ -11,13 +11,13 @@ namespace {
 StringTable tableOf(const QString& language)
 {
     const ResourceBundle application = ResourceBundle::main();
-    const auto folder = application.localization(language);
-    return (folder ? folder : application.localization("en")).value_or(application).stringTable();
+    return application.localization(language).value_or(application).stringTable();
 }
 
 struct ProcessTable {
     std::mutex mutex;
-    StringTable texts = tableOf("en");
+    QString language = "en";
+    StringTable texts = tableOf(language);
 };
 
 ProcessTable& processTable()
@@ -42,7 +42,14 @@ QString localized(const QString& key, const FormatArguments& arguments)
 void setProcessLanguage(const QString& language)
 {
     const std::scoped_lock lock(processTable().mutex);
-    processTable().texts = tableOf(language);
+    processTable().language = ResourceBundle::main().localization(language) ? language : "en";
+    processTable().texts = tableOf(processTable().language);
+}
+
+QString processLanguage()
+{
+    const std::scoped_lock lock(processTable().mutex);
+    return processTable().language;
 }
 
 } // namespace wexla

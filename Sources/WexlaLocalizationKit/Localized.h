@@ -25,4 +25,7 @@ constexpr const char* localizationKey(const char* key)
 /// and for a language without a table, the texts are English.
 void setProcessLanguage(const QString& language);
 
+/// The language of the string table that is really in use.
+QString processLanguage();
+
 } // namespace wexla
