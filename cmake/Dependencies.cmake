@@ -5,6 +5,7 @@ find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(Secret REQUIRED IMPORTED_TARGET libsecret-1)
 pkg_check_modules(Pam REQUIRED IMPORTED_TARGET pam)
+find_path(BOOTSTRAP_ICONS puzzle.svg PATHS /usr/share/bootstrap-icons/svg REQUIRED)
 
 if(BUILD_TESTING)
     find_package(Qt6 REQUIRED COMPONENTS Test)

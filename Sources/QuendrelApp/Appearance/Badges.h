@@ -1,0 +1,20 @@
+#pragma once
+
+#include "QuendrelApp/Appearance/Cells/Cell.h"
+#include "PluginScanCore/Inventory/Plugin.h"
+#include "PluginScanCore/Updates/CatalogHealth.h"
+
+namespace wexla {
+
+Tint formatTint(PluginFormat format);
+
+namespace Cells {
+
+Cell formatBadge(PluginFormat format);
+Cell archBadge(const Plugin& plugin);
+Cell demoBadge();
+Cell catalogFreshnessBadge(const CatalogHealth& health);
+
+} // namespace Cells
+
+} // namespace wexla

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "QuendrelApp/Appearance/Cells/Cell.h"
+#include <QListView>
+#include <QSet>
+
+namespace wexla {
+
+struct ListRow {
+    enum class Kind {
+        /// As wide as the list, above a hairline.
+        row,
+        /// Neighbouring cards form a grid with as many columns as fit.
+        card,
+        /// Cannot be chosen, and stays at the top while its section scrolls.
+        header,
+    };
+
+    /// Unique in the list, and the same from one `setRows` to the next.
+    QString id;
+    /// Called whenever the row is drawn or measured, so what it refers to must outlive the row.
+    std::function<Cell()> content;
+    Kind kind = Kind::row;
+    /// Rows with the same class are equally tall, so only the first is measured: give long lists one.
+    std::optional<int> heightClass;
+};
+
+/// A list or grid of any length whose rows are cells. Their controls work by mouse, and by Tab and Space
+/// in the current row. The selection is the owner's: the list reports choices and shows what it is told.
+class RowList : public QListView {
+    Q_OBJECT
+
+public:
+    explicit RowList(const QString& name, const QString& accessibleName = {});
+
+    /// Keeps the scroll position and the current row.
+    void setRows(std::vector<ListRow> rows);
+    const std::vector<ListRow>& rows() const;
+
+    void setSelectedIDs(const QSet<QString>& ids);
+    /// Makes it the row that the keyboard acts on and scrolls to it; emits nothing.
+    void setCurrentID(const QString& id);
+
+    /// In the viewport; empty if there is no such row or control.
+    QRect rowRect(const QString& id) const;
+    QRect controlRect(const QString& id, const QString& controlName) const;
+
+    /// As tall as its rows, up to its maximum height if it has one; for sheets.
+    QSize sizeHint() const override;
+    void doItemsLayout() override;
+
+Q_SIGNALS:
+    /// By a click beside the row's controls, or by the arrow keys.
+    void chosen(const QString& id, Qt::KeyboardModifiers modifiers);
+    /// By a click beside the row's controls, or by Return or Space.
+    void opened(const QString& id);
+    void menuRequested(const QString& id, const QPoint& globalPosition);
+    /// The user began to drag the row.
+    void dragged(const QString& id);
+
+protected:
+    bool viewportEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    class Model;
+    class Delegate;
+
+    /// A row, and one of its controls by its position among them or `none`.
+    struct Target {
+        static constexpr int none = -1;
+
+        int row = none;
+        int control = none;
+
+        bool operator==(const Target&) const = default;
+    };
+
+    QModelIndex indexOf(const QString& id) const;
+    QSize rowSize(int row) const;
+    int pinnedHeader() const;
+    /// Where the row is drawn, which for the pinned header is not where it belongs.
+    QRect frameOf(int row) const;
+    Target targetAt(QPoint position) const;
+    void setHovered(Target target);
+    void trigger(Target target);
+    void paintRow(QPainter& painter, int row, const QRect& frame) const;
+
+    Model* m_model;
+    QSet<QString> m_selectedIDs;
+    std::vector<int> m_headers;
+    mutable QHash<std::pair<int, int>, int> m_heights;
+    Target m_hovered;
+    Target m_pressed;
+    QPoint m_pressPosition;
+    int m_focusedControl = Target::none;
+};
+
+} // namespace wexla
