@@ -11,7 +11,7 @@ namespace {
 
 QString shortDate(Date date)
 {
-    return QLocale(WexlaLocalization::currentLanguage()).toString(date.toDateTime().toLocalTime().date(), QLocale::ShortFormat);
+    return QLocale(WexlaLocalization::currentLanguage()).toString(date.dateTime().toLocalTime().date(), QLocale::ShortFormat);
 }
 
 } // namespace

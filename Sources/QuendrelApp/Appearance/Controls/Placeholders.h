@@ -37,7 +37,8 @@ public:
         Tint tint = Tint::tertiary;
     };
 
-    explicit EmptyState(const Content& content = {}, QWidget* action = nullptr);
+    EmptyState() : EmptyState(Content()) {}
+    explicit EmptyState(const Content& content, QWidget* action = nullptr);
 
     void setContent(const Content& content);
 
