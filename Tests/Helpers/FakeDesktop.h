@@ -6,7 +6,9 @@
 #include "Platform/OwnerAuthentication.h"
 #include "Platform/Workspace.h"
 #include "Support/Collections.h"
+
 #include <QHash>
+
 #include <utility>
 #include <vector>
 
@@ -86,7 +88,10 @@ struct FakeWorkspace : Workspace {
         return lookUp(applications, bundleIdentifier);
     }
 
-    std::optional<QByteArray> applicationIcon(const QString& path) const override { return lookUp(icons, path); }
+    std::optional<QByteArray> applicationIcon(const QString& path) const override
+    {
+        return lookUp(icons, path);
+    }
 };
 
 class FakeOwnerAuthentication : public OwnerAuthentication {

@@ -4,6 +4,7 @@
 #include "Support/Files.h"
 #include "Support/Paths.h"
 #include "Support/PropertyList.h"
+
 #include <QDir>
 #include <QtEndian>
 

@@ -1,13 +1,15 @@
 #include "Platform/Linux/PamPasswordCheck.h"
 
 #include <QFile>
+
+#include <pwd.h>
+#include <security/pam_appl.h>
+#include <unistd.h>
+
 #include <array>
 #include <cstdlib>
 #include <cstring>
-#include <pwd.h>
-#include <security/pam_appl.h>
 #include <span>
-#include <unistd.h>
 
 namespace wexla {
 
@@ -25,7 +27,9 @@ int converse(int count, const pam_message** messages, pam_response** responses, 
     auto& conversation = *static_cast<Conversation*>(data);
     const std::span questions(messages, std::size_t(count));
     // An answer that would be echoed is not a password, and nothing else is known here.
-    if (!responses || std::ranges::any_of(questions, [](const pam_message* each) { return each->msg_style == PAM_PROMPT_ECHO_ON; }))
+    if (!responses || std::ranges::any_of(questions, [](const pam_message* each) {
+            return each->msg_style == PAM_PROMPT_ECHO_ON;
+        }))
         return PAM_CONV_ERR;
 
     // The module frees these.
@@ -61,7 +65,9 @@ bool PamPasswordCheck::accepts(const QString& password) const
     const pam_conv callback{converse, &conversation};
     const QByteArray folder = QFile::encodeName(configurationFolder.value_or(QString()));
     pam_handle_t* handle = nullptr;
-    if (pam_start_confdir(qPrintable(service), qPrintable(*account), &callback, configurationFolder ? folder.constData() : nullptr, &handle) != PAM_SUCCESS)
+    if (pam_start_confdir(qPrintable(service), qPrintable(*account), &callback,
+                          configurationFolder ? folder.constData() : nullptr, &handle)
+        != PAM_SUCCESS)
         return false;
 
     int result = pam_authenticate(handle, PAM_DISALLOW_NULL_AUTHTOK);

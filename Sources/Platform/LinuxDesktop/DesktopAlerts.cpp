@@ -22,7 +22,8 @@ int DesktopAlerts::run(const ModalAlert& alert)
     box.setIcon(iconOf(alert.style));
     box.setTextFormat(Qt::RichText);
     box.setTextInteractionFlags(Qt::TextSelectableByMouse);
-    box.setText("<p><b>" + alert.title.toHtmlEscaped() + "</b></p><p style='white-space:pre-wrap'>" + alert.message.toHtmlEscaped() + "</p>");
+    box.setText("<p><b>" + alert.title.toHtmlEscaped() + "</b></p><p style='white-space:pre-wrap'>"
+                + alert.message.toHtmlEscaped() + "</p>");
 
     QList<QPushButton*> buttons;
     for (QString title : alert.buttons)

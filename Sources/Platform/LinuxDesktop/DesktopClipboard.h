@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Clipboard.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 

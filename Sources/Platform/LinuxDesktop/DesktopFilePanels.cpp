@@ -2,6 +2,7 @@
 
 #include "Platform/Locations.h"
 #include "Support/Paths.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QPointer>

@@ -2,6 +2,7 @@
 
 #include "Platform/Linux/ApplicationBundles.h"
 #include "Support/Paths.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QProcess>
@@ -42,7 +43,9 @@ void DesktopWorkspace::reveal(const QString& path)
 
     // A comma would split the array.
     const QString item = QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded).replace(',', "%2C");
-    request->start("dbus-send", {"--session", "--print-reply", "--dest=org.freedesktop.FileManager1", "/org/freedesktop/FileManager1", "org.freedesktop.FileManager1.ShowItems", "array:string:" + item, "string:"});
+    request->start("dbus-send", {"--session", "--print-reply", "--dest=org.freedesktop.FileManager1",
+                                 "/org/freedesktop/FileManager1", "org.freedesktop.FileManager1.ShowItems",
+                                 "array:string:" + item, "string:"});
 }
 
 std::optional<QString> DesktopWorkspace::applicationPath(const QString& bundleIdentifier) const

@@ -1,6 +1,7 @@
 #include "Platform/LinuxDesktop/PasswordAuthentication.h"
 
 #include "Platform/LinuxDesktop/PasswordDialog.h"
+
 #include <QApplication>
 
 namespace wexla {
@@ -23,17 +24,19 @@ bool PasswordAuthentication::canEvaluate() const
 
 void PasswordAuthentication::evaluate(const QString& reason, Completion completion)
 {
-    auto* dialog = new PasswordDialog(QApplication::activeWindow(), reason, *m_check.account, std::move(completion));
+    auto* dialog =
+        new PasswordDialog(QApplication::activeWindow(), reason, *m_check.account, std::move(completion));
     m_dialog = dialog;
-    QObject::connect(dialog, &PasswordDialog::submitted, &m_mainThread, [this, dialog = QPointer(dialog)](const QString& password) {
-        m_workers.start([this, dialog, password] {
-            const auto report = [dialog, accepted = m_check.accepts(password)] {
-                if (dialog)
-                    dialog->showVerdict(accepted);
-            };
-            QMetaObject::invokeMethod(&m_mainThread, report, Qt::QueuedConnection);
-        });
-    });
+    QObject::connect(dialog, &PasswordDialog::submitted, &m_mainThread,
+                     [this, dialog = QPointer(dialog)](const QString& password) {
+                         m_workers.start([this, dialog, password] {
+                             const auto report = [dialog, accepted = m_check.accepts(password)] {
+                                 if (dialog)
+                                     dialog->showVerdict(accepted);
+                             };
+                             QMetaObject::invokeMethod(&m_mainThread, report, Qt::QueuedConnection);
+                         });
+                     });
     dialog->show();
 }
 

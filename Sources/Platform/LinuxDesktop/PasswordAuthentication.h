@@ -2,6 +2,7 @@
 
 #include "Platform/Linux/PamPasswordCheck.h"
 #include "Platform/OwnerAuthentication.h"
+
 #include <QDialog>
 #include <QPointer>
 #include <QThreadPool>

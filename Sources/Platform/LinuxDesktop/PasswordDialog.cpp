@@ -1,8 +1,10 @@
 #include "Platform/LinuxDesktop/PasswordDialog.h"
 
 #include "WexlaLocalizationKit/Localized.h"
+
 #include <QApplication>
 #include <QBoxLayout>
+
 #include <utility>
 
 namespace wexla {
@@ -20,8 +22,10 @@ QLabel* centredLabel(const QString& text)
 
 } // namespace
 
-PasswordDialog::PasswordDialog(QWidget* parent, const QString& reason, const QString& account, std::function<void(bool)> completion)
-    : QDialog(parent), m_completion(std::move(completion)), m_password(new QLineEdit), m_status(centredLabel({})), m_confirm(new QPushButton(localized("Authenticate")))
+PasswordDialog::PasswordDialog(QWidget* parent, const QString& reason, const QString& account,
+                               std::function<void(bool)> completion)
+    : QDialog(parent), m_completion(std::move(completion)), m_password(new QLineEdit),
+      m_status(centredLabel({})), m_confirm(new QPushButton(localized("Authenticate")))
 {
     setObjectName("passwordDialog");
     setWindowModality(Qt::ApplicationModal);
@@ -53,7 +57,9 @@ PasswordDialog::PasswordDialog(QWidget* parent, const QString& reason, const QSt
     content->setContentsMargins(QMargins() + 20);
     content->setSpacing(10);
     content->setSizeConstraint(QLayout::SetFixedSize);
-    for (QWidget* part : std::initializer_list<QWidget*>{icon, title, centredLabel(localized("Enter the password of the account “%@”.", account)), m_password, m_status})
+    for (QWidget* part : std::initializer_list<QWidget*>{
+             icon, title, centredLabel(localized("Enter the password of the account “%@”.", account)),
+             m_password, m_status})
         content->addWidget(part);
     content->addLayout(buttons);
 

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
 #include <functional>
 
 namespace wexla {
@@ -14,7 +15,8 @@ class PasswordDialog : public QDialog {
 
 public:
     /// The completion runs exactly once, however the dialog ends.
-    PasswordDialog(QWidget* parent, const QString& reason, const QString& account, std::function<void(bool)> completion);
+    PasswordDialog(QWidget* parent, const QString& reason, const QString& account,
+                   std::function<void(bool)> completion);
     ~PasswordDialog() override;
 
     void showVerdict(bool accepted);

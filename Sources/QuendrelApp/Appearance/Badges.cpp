@@ -61,12 +61,14 @@ Cell Cells::catalogFreshnessBadge(const CatalogHealth& health)
         {CatalogFreshness::current, localizationKey("Current"), "checkmark.circle.fill", Tint::green},
         {CatalogFreshness::delayed, localizationKey("Delayed"), "clock.badge.exclamationmark", Tint::orange},
         {CatalogFreshness::stale, localizationKey("Stale"), "exclamationmark.triangle.fill", Tint::red},
-        {CatalogFreshness::unavailable, localizationKey("Unavailable"), "questionmark.circle", Tint::secondary},
+        {CatalogFreshness::unavailable, localizationKey("Unavailable"), "questionmark.circle",
+         Tint::secondary},
     });
 
     const Grade& grade = *std::ranges::find(grades, health.freshness, &Grade::freshness);
     return labelled(grade.symbol, localized(grade.title), {TextRole::caption, grade.tint})
-        .withHelp(localized("Catalog status is based on when the catalog was generated, not when the file was downloaded."));
+        .withHelp(localized(
+            "Catalog status is based on when the catalog was generated, not when the file was downloaded."));
 }
 
 } // namespace wexla

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "QuendrelApp/Appearance/Cells/Cell.h"
 #include "PluginScanCore/Inventory/Plugin.h"
 #include "PluginScanCore/Updates/CatalogHealth.h"
+#include "QuendrelApp/Appearance/Cells/Cell.h"
 
 namespace wexla {
 

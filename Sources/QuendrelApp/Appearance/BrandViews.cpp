@@ -46,7 +46,8 @@ WexlaBrandLockup::WexlaBrandLockup(int markSize) : m_markSize(markSize)
 
 QSize WexlaBrandLockup::sizeHint() const
 {
-    const int text = std::max(QFontMetrics(titleFont()).horizontalAdvance(title()), QFontMetrics(tagLineFont()).horizontalAdvance(tagLine()));
+    const int text = std::max(QFontMetrics(titleFont()).horizontalAdvance(title()),
+                              QFontMetrics(tagLineFont()).horizontalAdvance(tagLine()));
     return {m_markSize + markGap + text, m_markSize};
 }
 

@@ -17,6 +17,7 @@
 #include "QuendrelApp/Appearance/Controls/Placeholders.h"
 #include "QuendrelApp/Appearance/Controls/Sheet.h"
 #include "QuendrelApp/Appearance/Logos/VendorLogo.h"
+#include "QuendrelApp/Appearance/PluginListEmptyState.h"
 #include "QuendrelApp/Appearance/ScreenServices.h"
 #include "QuendrelApp/Appearance/Theme/Symbols.h"
 #include "WexlaLocalizationKit/Localized.h"

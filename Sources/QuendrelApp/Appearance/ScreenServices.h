@@ -1,12 +1,12 @@
 #pragma once
 
-#include "QuendrelApp/Appearance/Logos/VendorLogoStore.h"
-#include "QuendrelApp/Appearance/Theme/WexlaThemeManager.h"
 #include "Platform/Alerts.h"
 #include "Platform/Clipboard.h"
 #include "Platform/FilePanels.h"
 #include "Platform/OwnerAuthentication.h"
 #include "Platform/Workspace.h"
+#include "QuendrelApp/Appearance/Logos/VendorLogoStore.h"
+#include "QuendrelApp/Appearance/Theme/WexlaThemeManager.h"
 #include "QuendrelApp/Model/TutorialState.h"
 
 namespace wexla {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuendrelApp/Appearance/Theme/WexlaThemeManager.h"
+
 #include <QWidget>
 
 namespace wexla {

@@ -4,10 +4,12 @@
 
 namespace wexla {
 
-AppUpdater::AppUpdater(Workspace& workspace, SelfUpdateController* controller) : m_workspace(workspace), m_controller(controller)
+AppUpdater::AppUpdater(Workspace& workspace, SelfUpdateController* controller)
+    : m_workspace(workspace), m_controller(controller)
 {
     if (controller)
-        connect(controller, &SelfUpdateController::canCheckForUpdatesChanged, this, &AppUpdater::canCheckForUpdatesChanged);
+        connect(controller, &SelfUpdateController::canCheckForUpdatesChanged, this,
+                &AppUpdater::canCheckForUpdatesChanged);
 }
 
 bool AppUpdater::canCheckForUpdates() const

@@ -2,6 +2,7 @@
 
 #include "Platform/SelfUpdateController.h"
 #include "Platform/Workspace.h"
+
 #include <QObject>
 
 namespace wexla {

@@ -41,7 +41,8 @@ void TutorialState::finish()
 void TutorialState::goNext(const QSet<QString>& anchors)
 {
     const int next = m_currentIndex + 1;
-    if (const auto index = isSidebarStep(next) ? next : TutorialTourNav::findValidStepAtOrAfter(next, anchors))
+    if (const auto index =
+            isSidebarStep(next) ? next : TutorialTourNav::findValidStepAtOrAfter(next, anchors))
         show(*index);
     else
         finish();
@@ -50,7 +51,8 @@ void TutorialState::goNext(const QSet<QString>& anchors)
 void TutorialState::goBack(const QSet<QString>& anchors)
 {
     const int previous = m_currentIndex - 1;
-    if (const auto index = isSidebarStep(previous) ? previous : TutorialTourNav::findValidStepAtOrBefore(previous, anchors))
+    if (const auto index =
+            isSidebarStep(previous) ? previous : TutorialTourNav::findValidStepAtOrBefore(previous, anchors))
         show(*index);
 }
 

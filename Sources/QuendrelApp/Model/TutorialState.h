@@ -2,7 +2,9 @@
 
 #include "Platform/UserDefaults.h"
 #include "QuendrelApp/Model/TutorialTour.h"
+
 #include <QObject>
+
 #include <chrono>
 
 namespace wexla {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "WexlaLocalizationKit/Localized.h"
+
 #include <QSet>
+
 #include <array>
 #include <optional>
 

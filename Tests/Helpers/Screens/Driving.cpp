@@ -3,6 +3,7 @@
 #include "QuendrelApp/Appearance/Cells/CellView.h"
 #include "Support/Collections.h"
 #include "Support/Paths.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QMimeData>
@@ -48,8 +49,9 @@ const ListRow& rowOf(const RowList& list, const QString& id)
 /// A point in the row's padding, where none of its controls is.
 QPoint revealRow(RowList& list, const QString& id)
 {
-    settle();
-    list.scrollTo(list.model()->index(int(&rowOf(list, id) - list.rows().data()), 0), RowList::PositionAtCenter);
+    flushEvents();
+    list.scrollTo(list.model()->index(int(&rowOf(list, id) - list.rows().data()), 0),
+                  RowList::PositionAtCenter);
     const QRect rect = list.rowRect(id);
     return {rect.center().x(), rect.top() + 7};
 }
@@ -74,10 +76,10 @@ void showWindow(QWidget& window, QSize size)
     window.activateWindow();
     if (!waitUntil([&] { return QApplication::activeWindow() != nullptr; }))
         throw Error("The window did not become active");
-    settle();
+    flushEvents();
 }
 
-void settle()
+void flushEvents()
 {
     constexpr int rounds = 4;
     for (int round = 0; round < rounds; ++round)
@@ -86,7 +88,7 @@ void settle()
 
 QWidget* findWidget(const QWidget& root, const QString& name)
 {
-    settle();
+    flushEvents();
     const QList<QWidget*> named = root.findChildren<QWidget*>(name);
     QWidget* const* const visible = findFirst(named, &QWidget::isVisible);
     return visible ? *visible : named.value(0);
@@ -103,8 +105,9 @@ void click(const QWidget& root, const QString& name)
     QWidget& widget = findVisible(root, name);
     // These may be far wider than the part that takes a click.
     const bool hasIndicator = qobject_cast<QCheckBox*>(&widget) || qobject_cast<QRadioButton*>(&widget);
-    QTest::mouseClick(&widget, Qt::LeftButton, {}, hasIndicator ? QPoint(8, widget.height() / 2) : widget.rect().center());
-    settle();
+    QTest::mouseClick(&widget, Qt::LeftButton, {},
+                      hasIndicator ? QPoint(8, widget.height() / 2) : widget.rect().center());
+    flushEvents();
 }
 
 void typeText(const QWidget& root, const QString& name, const QString& text)
@@ -116,13 +119,13 @@ void typeText(const QWidget& root, const QString& name, const QString& text)
     QInputMethodEvent input;
     input.setCommitString(text);
     QApplication::sendEvent(&field, &input);
-    settle();
+    flushEvents();
 }
 
 void pressKey(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     QTest::keyClick(window.focusWidget() ? window.focusWidget() : &window, key, modifiers);
-    settle();
+    flushEvents();
 }
 
 void dropFile(QWidget& target, const QString& path)
@@ -133,17 +136,18 @@ void dropFile(QWidget& target, const QString& path)
     QApplication::sendEvent(&target, &enter);
     QDropEvent drop(target.rect().center(), Qt::CopyAction, &data, Qt::LeftButton, {});
     QApplication::sendEvent(&target, &drop);
-    settle();
+    flushEvents();
 }
 
 QStringList visibleTexts(const QWidget& root)
 {
-    settle();
+    flushEvents();
     QStringList texts;
     for (const QWidget* widget : filtered(root.findChildren<QWidget*>(), &QWidget::isVisible)) {
         texts << textOf(widget);
         if (const auto* list = qobject_cast<const RowList*>(widget))
-            texts << mapped<QStringList>(list->rows(), [](const ListRow& row) { return row.content().accessibleText(); });
+            texts << mapped<QStringList>(list->rows(),
+                                         [](const ListRow& row) { return row.content().accessibleText(); });
     }
     texts.removeAll(QString());
     return texts;
@@ -151,20 +155,20 @@ QStringList visibleTexts(const QWidget& root)
 
 QStringList rowIDs(const RowList& list)
 {
-    settle();
+    flushEvents();
     return mapped<QStringList>(list.rows(), &ListRow::id);
 }
 
 QString rowText(const RowList& list, const QString& id)
 {
-    settle();
+    flushEvents();
     return rowOf(list, id).content().accessibleText();
 }
 
 void clickRow(RowList& list, const QString& id, Qt::KeyboardModifiers modifiers)
 {
     QTest::mouseClick(list.viewport(), Qt::LeftButton, modifiers, revealRow(list, id));
-    settle();
+    flushEvents();
 }
 
 void clickInRow(RowList& list, const QString& id, const QString& controlName)
@@ -174,7 +178,7 @@ void clickInRow(RowList& list, const QString& id, const QString& controlName)
     if (control.isEmpty())
         throw Error("The row " + id + " has no control named " + controlName);
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, control.center());
-    settle();
+    flushEvents();
 }
 
 QMenu& openRowMenu(RowList& list, const QString& id)
@@ -187,7 +191,7 @@ QMenu& openRowMenu(RowList& list, const QString& id)
 
 Sheet* currentSheet()
 {
-    settle();
+    flushEvents();
     return qobject_cast<Sheet*>(QApplication::activeModalWidget());
 }
 
@@ -201,7 +205,7 @@ Sheet& sheet()
 
 QMenu& currentMenu()
 {
-    settle();
+    flushEvents();
     auto* const menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     if (!menu)
         throw Error("No menu is open");
@@ -211,7 +215,8 @@ QMenu& currentMenu()
 QStringList menuTitles(const QMenu& menu)
 {
     const QList<QAction*> items = filtered(menu.actions(), std::not_fn(&QAction::isSeparator));
-    return mapped<QStringList>(items, [](const QAction* action) { return withoutDoubledAmpersands(action->text()); });
+    return mapped<QStringList>(
+        items, [](const QAction* action) { return withoutDoubledAmpersands(action->text()); });
 }
 
 void choose(QMenu& menu, const QString& item)
@@ -221,12 +226,12 @@ void choose(QMenu& menu, const QString& item)
         throw Error("The menu has no item " + item);
     menu.close();
     action->trigger();
-    settle();
+    flushEvents();
 }
 
 void saveScreenshot(QWidget& widget, const QString& path)
 {
-    settle();
+    flushEvents();
     makeFolder(Paths::parent(path));
     if (!widget.grab().save(path))
         throw Error("Cannot write " + path);

@@ -5,6 +5,7 @@
 #include "Helpers/Testing.h"
 #include "QuendrelApp/Appearance/Cells/RowList.h"
 #include "QuendrelApp/Appearance/Controls/Sheet.h"
+
 #include <QMenu>
 
 namespace wexla::test {
@@ -12,7 +13,7 @@ namespace wexla::test {
 void showWindow(QWidget& window, QSize size);
 
 /// Lets queued updates, and the layouts that they cause, take place.
-void settle();
+void flushEvents();
 
 /// The descendant of that name, a visible one before a hidden one; null if there is none.
 QWidget* findWidget(const QWidget& root, const QString& name);

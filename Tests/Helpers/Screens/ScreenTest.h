@@ -20,7 +20,8 @@ struct ScreenHarness {
     VendorLogoStore logos{logoSites, workspace};
     TutorialState tutorial;
 
-    ScreenServices services{panels, alerts, clipboard, workspace, authentication, themeManager, logos, tutorial};
+    ScreenServices screenServices{panels,         alerts,       clipboard, workspace,
+                                  authentication, themeManager, logos,     tutorial};
 
     /// Writes "<prefix>-<theme>.png" for each of the four themes.
     void saveScreenshots(QWidget& widget, const QString& prefix);

@@ -1,6 +1,7 @@
 #include "QuendrelApp/Appearance/Cells/Cell.h"
 
 #include "Support/Collections.h"
+
 #include <QStyle>
 
 namespace wexla {
@@ -42,10 +43,13 @@ std::vector<int> childWidths(const Cell& cell, int width)
 {
     const int inner = std::max(0, width - cell.margins.left() - cell.margins.right());
     if (cell.axis == Cell::Axis::vertical)
-        return mapped<std::vector<int>>(cell.children, [&](const Cell& child) { return child.grows ? inner : std::min(child.width, inner); });
+        return mapped<std::vector<int>>(cell.children, [&](const Cell& child) {
+            return child.grows ? inner : std::min(child.width, inner);
+        });
 
     auto widths = mapped<std::vector<int>>(cell.children, &Cell::width);
-    const int spare = inner - std::reduce(widths.begin(), widths.end()) - cell.spacing * (int(widths.size()) - 1);
+    const int spare =
+        inner - std::reduce(widths.begin(), widths.end()) - cell.spacing * (int(widths.size()) - 1);
     if (spare < 0)
         shrink(cell, widths, -spare);
     else
@@ -161,7 +165,8 @@ std::vector<PlacedCell> place(const Cell& cell, const QRect& rect)
 void paintCell(QPainter& painter, const QRect& rect, const Cell& cell, Qt::Alignment alignment)
 {
     const int width = cell.grows ? rect.width() : std::min(cell.width, rect.width());
-    const QRect frame = QStyle::alignedRect(Qt::LeftToRight, alignment | Qt::AlignVCenter, {width, cell.heightForWidth(width)}, rect);
+    const QRect frame = QStyle::alignedRect(Qt::LeftToRight, alignment | Qt::AlignVCenter,
+                                            {width, cell.heightForWidth(width)}, rect);
     const PainterScope scope(painter);
     for (const PlacedCell& each : place(cell, frame)) {
         if (each.cell->paint)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuendrelApp/Appearance/Controls/ButtonSpec.h"
+
 #include <vector>
 
 namespace wexla {
@@ -61,6 +62,7 @@ struct PlacedCell {
 std::vector<PlacedCell> place(const Cell& cell, const QRect& rect);
 
 /// For an item delegate: draws the cell at its own size, centred vertically.
-void paintCell(QPainter& painter, const QRect& rect, const Cell& cell, Qt::Alignment alignment = Qt::AlignLeft);
+void paintCell(QPainter& painter, const QRect& rect, const Cell& cell,
+               Qt::Alignment alignment = Qt::AlignLeft);
 
 } // namespace wexla

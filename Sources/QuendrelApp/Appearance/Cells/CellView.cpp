@@ -1,6 +1,7 @@
 #include "QuendrelApp/Appearance/Cells/CellView.h"
 
 #include "QuendrelApp/Appearance/Theme/Typography.h"
+
 #include <QHelpEvent>
 #include <QToolTip>
 
@@ -17,7 +18,9 @@ void CellView::setCell(Cell cell)
     m_cell = std::move(cell);
     setAccessibleName(m_cell.accessibleText());
 
-    const auto horizontal = m_cell.grows ? QSizePolicy::Expanding : m_cell.shrinks ? QSizePolicy::Maximum : QSizePolicy::Fixed;
+    const auto horizontal = m_cell.grows     ? QSizePolicy::Expanding
+                            : m_cell.shrinks ? QSizePolicy::Maximum
+                                             : QSizePolicy::Fixed;
     const bool wraps = m_cell.heightForWidth(m_cell.width) != m_cell.heightForWidth(m_cell.width / 4);
     QSizePolicy policy(horizontal, wraps ? QSizePolicy::Preferred : QSizePolicy::Fixed);
     policy.setHeightForWidth(wraps);
@@ -44,7 +47,8 @@ int CellView::heightForWidth(int width) const
 
 bool CellView::event(QEvent* event)
 {
-    if (event->type() == QEvent::ToolTip && showCellHelp(place(m_cell, rect()), *static_cast<QHelpEvent*>(event), this))
+    if (event->type() == QEvent::ToolTip
+        && showCellHelp(place(m_cell, rect()), *static_cast<QHelpEvent*>(event), this))
         return true;
     return QWidget::event(event);
 }

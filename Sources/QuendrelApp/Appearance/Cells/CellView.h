@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuendrelApp/Appearance/Cells/Cell.h"
+
 #include <QWidget>
 
 namespace wexla {

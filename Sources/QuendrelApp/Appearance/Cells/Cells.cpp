@@ -13,7 +13,8 @@ Cell container(Cell::Axis axis, std::vector<Cell> cells, int spacing)
     Cell result{.axis = axis, .spacing = spacing};
     for (const Cell& cell : cells) {
         const int gap = &cell == &cells.front() ? 0 : spacing;
-        result.width = axis == Cell::Axis::horizontal ? result.width + gap + cell.width : std::max(result.width, cell.width);
+        result.width = axis == Cell::Axis::horizontal ? result.width + gap + cell.width
+                                                      : std::max(result.width, cell.width);
         result.grows |= cell.grows;
         result.shrinks |= cell.shrinks;
     }
@@ -23,9 +24,11 @@ Cell container(Cell::Axis axis, std::vector<Cell> cells, int spacing)
 
 Cell capsule(Cell content, Tint fill, double opacity)
 {
-    return std::move(content).padded({7, 2, 6, 2}).behind([fill, opacity](QPainter& painter, const QRect& rect, const ControlState&) {
-        fillCapsule(painter, rect, color(fill, opacity));
-    });
+    return std::move(content)
+        .padded({7, 2, 6, 2})
+        .behind([fill, opacity](QPainter& painter, const QRect& rect, const ControlState&) {
+            fillCapsule(painter, rect, color(fill, opacity));
+        });
 }
 
 } // namespace
@@ -60,29 +63,37 @@ Cell text(const std::optional<QString>& text, const TextStyle& style)
         .width = textWidth(*text, style),
         .shrinks = true,
         .height = [text = *text, style](int width) { return textHeight(text, style, width); },
-        .paint = [text = *text, style](QPainter& painter, const QRect& rect, const ControlState&) { paintText(painter, rect, text, style); },
+        .paint = [text = *text, style](QPainter& painter, const QRect& rect,
+                                       const ControlState&) { paintText(painter, rect, text, style); },
         .text = *text,
     };
 }
 
 Cell symbol(const QString& name, Tint tint, int side)
 {
-    return custom({side, side}, [name, tint](QPainter& painter, const QRect& rect, const ControlState&) { paintSymbol(painter, rect, name, tint); });
+    return custom({side, side}, [name, tint](QPainter& painter, const QRect& rect, const ControlState&) {
+        paintSymbol(painter, rect, name, tint);
+    });
 }
 
 Cell labelled(const QString& symbolName, const QString& title, const TextStyle& style)
 {
-    return row({symbol(symbolName, style.tint, textFont(style.role).pixelSize() + 1), text(title, style)}, {.spacing = 5});
+    return row({symbol(symbolName, style.tint, textFont(style.role).pixelSize() + 1), text(title, style)},
+               {.spacing = 5});
 }
 
 Cell custom(QSize size, Cell::Paint paint)
 {
-    return {.width = size.width(), .height = [size](int) { return size.height(); }, .paint = std::move(paint)};
+    return {
+        .width = size.width(), .height = [size](int) { return size.height(); }, .paint = std::move(paint)};
 }
 
 Cell button(const ButtonSpec& spec, Action action)
 {
-    Cell cell = custom(buttonSize(spec), [spec](QPainter& painter, const QRect& rect, const ControlState& state) { paintButton(painter, rect, spec, state); });
+    Cell cell =
+        custom(buttonSize(spec), [spec](QPainter& painter, const QRect& rect, const ControlState& state) {
+            paintButton(painter, rect, spec, state);
+        });
     cell.text = spec.title.isEmpty() ? spec.help : spec.title;
     cell.help = spec.help;
     cell.action = std::move(action);
@@ -118,10 +129,14 @@ Cell count(qsizetype number)
 
 Cell meter(double fraction, Tint tint)
 {
-    const auto paint = [filled = std::clamp(fraction, 0.0, 1.0), tint](QPainter& painter, const QRect& rect, const ControlState&) {
+    const auto paint = [filled = std::clamp(fraction, 0.0, 1.0), tint](QPainter& painter, const QRect& rect,
+                                                                       const ControlState&) {
         fillCapsule(painter, rect, color(Tint::primary, 0.08));
         if (filled > 0)
-            fillCapsule(painter, QRectF(rect.topLeft(), QSizeF(std::max<double>(rect.height(), rect.width() * filled), rect.height())), color(tint));
+            fillCapsule(painter,
+                        QRectF(rect.topLeft(),
+                               QSizeF(std::max<double>(rect.height(), rect.width() * filled), rect.height())),
+                        color(tint));
     };
     return custom({40, 6}, paint).growing();
 }

@@ -2,6 +2,7 @@
 
 #include "QuendrelApp/Appearance/Cells/Cell.h"
 #include "QuendrelApp/Appearance/Theme/Typography.h"
+
 #include <optional>
 
 namespace wexla::Cells {

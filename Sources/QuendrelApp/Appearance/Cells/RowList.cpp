@@ -2,11 +2,14 @@
 
 #include "QuendrelApp/Appearance/Cells/CellView.h"
 #include "Support/Collections.h"
+
+#include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QScrollBar>
 #include <QMetaMethod>
-#include <QAbstractItemDelegate>
+#include <QScrollBar>
+
+#include <map>
 
 namespace wexla {
 
@@ -39,10 +42,32 @@ QMargins contentInsets(Kind kind)
     return {cardInset, 9, cardInset, 9};
 }
 
+int heightOf(const ListRow& row, int width)
+{
+    const QMargins insets = contentInsets(row.kind);
+    return row.content().heightForWidth(width - insets.left() - insets.right()) + insets.top()
+           + insets.bottom();
+}
+
+/// Makes the items that stand side by side as tall as the tallest of them.
+void levelLines(QList<QSize>& sizes, int lineWidth)
+{
+    for (auto first = sizes.begin(); first != sizes.end();) {
+        auto end = first + 1;
+        for (int used = first->width(); end != sizes.end() && used + end->width() <= lineWidth; ++end)
+            used += end->width();
+        const int tallest = std::ranges::max_element(first, end, {}, &QSize::height)->height();
+        for (; first != end; ++first)
+            first->setHeight(tallest);
+    }
+}
+
 /// A row's cell, laid out in its frame.
 class PlacedRow {
 public:
-    PlacedRow(const ListRow& row, const QRect& frame) : m_cell(row.content()), m_cells(place(m_cell, frame - contentInsets(row.kind))) {}
+    PlacedRow(const ListRow& row, const QRect& frame)
+        : m_cell(row.content()), m_cells(place(m_cell, frame - contentInsets(row.kind)))
+    {}
     PlacedRow(const PlacedRow&) = delete;
     PlacedRow& operator=(const PlacedRow&) = delete;
 
@@ -63,9 +88,11 @@ void paintFace(QPainter& painter, const QRect& face, Kind kind, bool selected, c
     if (kind == Kind::card)
         paintCard(painter, face, selected);
     else if (selected || state.hovered)
-        fillRounded(painter, face, Metrics::controlRadius, selected ? color(Tint::selection) : color(Tint::hover, 0.7));
+        fillRounded(painter, face, Metrics::controlRadius,
+                    selected ? color(Tint::selection) : color(Tint::hover, 0.7));
     else
-        painter.fillRect(QRect(face.left() + cardInset, face.bottom(), face.width() - 2 * cardInset, 1), color(Tint::hairline));
+        painter.fillRect(QRect(face.left() + cardInset, face.bottom(), face.width() - 2 * cardInset, 1),
+                         color(Tint::hairline));
     if (state.focused)
         paintFocusRing(painter, face, kind == Kind::card ? Metrics::cardRadius : Metrics::controlRadius);
 }
@@ -85,11 +112,15 @@ public:
         endResetModel();
     }
 
-    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : int(m_rows.size()); }
+    int rowCount(const QModelIndex& parent) const override
+    {
+        return parent.isValid() ? 0 : int(m_rows.size());
+    }
 
     Qt::ItemFlags flags(const QModelIndex& index) const override
     {
-        return index.isValid() && m_rows[index.row()].kind != Kind::header ? Qt::ItemIsEnabled : Qt::NoItemFlags;
+        return index.isValid() && m_rows[index.row()].kind != Kind::header ? Qt::ItemIsEnabled
+                                                                           : Qt::NoItemFlags;
     }
 
     QVariant data(const QModelIndex& index, int role) const override
@@ -106,7 +137,10 @@ class RowList::Delegate : public QAbstractItemDelegate {
 public:
     explicit Delegate(RowList* list) : QAbstractItemDelegate(list), m_list(list) {}
 
-    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override { return m_list->rowSize(index.row()); }
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override
+    {
+        return m_list->m_sizes.value(index.row());
+    }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
@@ -127,7 +161,6 @@ RowList::RowList(const QString& name, const QString& accessibleName) : m_model(n
     setFrameShape(NoFrame);
     setFlow(LeftToRight);
     setWrapping(true);
-    setResizeMode(Adjust);
     setVerticalScrollMode(ScrollPerPixel);
     // An idle bar draws nothing, and a width that never changes keeps the grid from jumping.
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -145,11 +178,13 @@ const std::vector<ListRow>& RowList::rows() const
 
 void RowList::setRows(std::vector<ListRow> newRows)
 {
-    const std::optional<QString> current = currentIndex().isValid() ? std::optional(rows()[currentIndex().row()].id) : std::nullopt;
+    const std::optional<QString> current =
+        currentIndex().isValid() ? std::optional(rows()[currentIndex().row()].id) : std::nullopt;
     const int position = verticalScrollBar()->value();
     // A press counts only if the same row is still there when it ends.
     const auto pressed = std::size_t(m_pressed.row);
-    if (m_pressed.row != Target::none && (pressed >= newRows.size() || newRows[pressed].id != rows()[pressed].id))
+    if (m_pressed.row != Target::none
+        && (pressed >= newRows.size() || newRows[pressed].id != rows()[pressed].id))
         m_pressed = {};
 
     m_model->reset(std::move(newRows));
@@ -192,25 +227,36 @@ QRect RowList::controlRect(const QString& id, const QString& controlName) const
     if (!index.isValid())
         return {};
     const PlacedRow placed(rows()[index.row()], frameOf(index.row()));
-    const PlacedCell* const found = findFirst(placed.cells(), [&](const PlacedCell& each) { return each.cell->name == controlName; });
+    const PlacedCell* const found =
+        findFirst(placed.cells(), [&](const PlacedCell& each) { return each.cell->name == controlName; });
     return found ? found->rect : QRect();
+}
+
+void RowList::fitToSheet(int maximumHeight)
+{
+    setMaximumHeight(maximumHeight);
+    setViewportMargins({});
 }
 
 QSize RowList::sizeHint() const
 {
     if (maximumHeight() == QWIDGETSIZE_MAX)
         return QListView::sizeHint();
-    int height = 0;
-    for (int row = 0; row < int(rows().size()) && height < maximumHeight(); ++row)
-        height += rowSize(row).height();
-    return {QListView::sizeHint().width(), height + 1};
+    return {QListView::sizeHint().width(), std::min(maximumHeight(), contentsSize().height() + 2)};
 }
 
 void RowList::doItemsLayout()
 {
-    m_heights.clear();
+    measureRows();
     QListView::doItemsLayout();
     updateGeometry();
+}
+
+void RowList::resizeEvent(QResizeEvent* event)
+{
+    QListView::resizeEvent(event);
+    if (event->size().width() != event->oldSize().width())
+        doItemsLayout();
 }
 
 bool RowList::viewportEvent(QEvent* event)
@@ -222,7 +268,8 @@ bool RowList::viewportEvent(QEvent* event)
 
     const auto& help = *static_cast<QHelpEvent*>(event);
     const int row = targetAt(help.pos()).row;
-    return row != Target::none && showCellHelp(PlacedRow(rows()[row], frameOf(row)).cells(), help, viewport());
+    return row != Target::none
+           && showCellHelp(PlacedRow(rows()[row], frameOf(row)).cells(), help, viewport());
 }
 
 void RowList::paintEvent(QPaintEvent* event)
@@ -258,8 +305,10 @@ void RowList::mouseDoubleClickEvent(QMouseEvent*)
 void RowList::mouseMoveEvent(QMouseEvent* event)
 {
     setHovered(targetAt(event->pos()));
-    const bool holdsRow = m_pressed.row != Target::none && m_pressed.control == Target::none && rows()[m_pressed.row].kind != Kind::header;
-    const bool hasMoved = (event->pos() - m_pressPosition).manhattanLength() >= QApplication::startDragDistance();
+    const bool holdsRow = m_pressed.row != Target::none && m_pressed.control == Target::none
+                          && rows()[m_pressed.row].kind != Kind::header;
+    const bool hasMoved =
+        (event->pos() - m_pressPosition).manhattanLength() >= QApplication::startDragDistance();
     if (holdsRow && hasMoved && isSignalConnected(QMetaMethod::fromSignal(&RowList::dragged)))
         Q_EMIT dragged(QString(rows()[std::exchange(m_pressed, {}).row].id));
 }
@@ -286,7 +335,8 @@ void RowList::contextMenuEvent(QContextMenuEvent* event)
     const bool byKey = event->reason() == QContextMenuEvent::Keyboard;
     const int row = byKey ? currentIndex().row() : targetAt(event->pos()).row;
     if (row != Target::none)
-        Q_EMIT menuRequested(QString(rows()[row].id), byKey ? viewport()->mapToGlobal(frameOf(row).center()) : event->globalPos());
+        Q_EMIT menuRequested(QString(rows()[row].id),
+                             byKey ? viewport()->mapToGlobal(frameOf(row).center()) : event->globalPos());
 }
 
 void RowList::keyPressEvent(QKeyEvent* event)
@@ -295,7 +345,8 @@ void RowList::keyPressEvent(QKeyEvent* event)
     const bool isReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (before.isValid() && event->key() == Qt::Key_Space && m_focusedControl != Target::none)
         return trigger({before.row(), m_focusedControl});
-    if (before.isValid() && (isReturn || event->key() == Qt::Key_Space) && isSignalConnected(QMetaMethod::fromSignal(&RowList::opened)))
+    if (before.isValid() && (isReturn || event->key() == Qt::Key_Space)
+        && isSignalConnected(QMetaMethod::fromSignal(&RowList::opened)))
         return Q_EMIT opened(QString(rows()[before.row()].id));
 
     QListView::keyPressEvent(event);
@@ -327,29 +378,30 @@ QModelIndex RowList::indexOf(const QString& id) const
     return m_model->index(int(std::ranges::find(rows(), id, &ListRow::id) - rows().begin()));
 }
 
-QSize RowList::rowSize(int row) const
+void RowList::measureRows()
 {
-    const ListRow& item = rows()[row];
     // The view wraps an item that would touch its last pixel.
     const int available = std::max(1, viewport()->width() - 2);
     const int columns = std::max(1, available / (narrowestCard + 2 * cardInset));
-    const int width = item.kind == Kind::card ? std::min(available / columns, widestCard + 2 * cardInset) : available;
+    const int cardWidth = std::min(available / columns, widestCard + 2 * cardInset);
 
-    const auto measure = [&] {
-        const QMargins insets = contentInsets(item.kind);
-        return item.content().heightForWidth(width - insets.left() - insets.right()) + insets.top() + insets.bottom();
-    };
-    if (!item.heightClass)
-        return {width, measure()};
-    int& height = m_heights[{int(item.kind), *item.heightClass}];
-    if (height == 0)
-        height = measure();
-    return {width, height};
+    std::map<std::pair<Kind, int>, int> classHeights;
+    m_sizes = mapped<QList<QSize>>(rows(), [&](const ListRow& row) {
+        const int width = row.kind == Kind::card ? cardWidth : available;
+        if (!row.heightClass)
+            return QSize(width, heightOf(row, width));
+        const auto [entry, isNew] = classHeights.try_emplace({row.kind, *row.heightClass});
+        if (isNew)
+            entry->second = heightOf(row, width);
+        return QSize(width, entry->second);
+    });
+    levelLines(m_sizes, available);
 }
 
 int RowList::pinnedHeader() const
 {
-    const auto below = std::ranges::partition_point(m_headers, [&](int row) { return visualRect(m_model->index(row)).top() < 0; });
+    const auto below = std::ranges::partition_point(
+        m_headers, [&](int row) { return visualRect(m_model->index(row)).top() < 0; });
     return below == m_headers.begin() ? Target::none : *(below - 1);
 }
 
@@ -359,7 +411,9 @@ QRect RowList::frameOf(int row) const
     if (row == pinnedHeader()) {
         const auto next = std::ranges::upper_bound(m_headers, row);
         // The next header pushes this one out.
-        frame.moveTop(next == m_headers.end() ? 0 : std::min(0, visualRect(m_model->index(*next)).top() - frame.height()));
+        frame.moveTop(next == m_headers.end()
+                          ? 0
+                          : std::min(0, visualRect(m_model->index(*next)).top() - frame.height()));
     }
     return frame;
 }
@@ -367,7 +421,8 @@ QRect RowList::frameOf(int row) const
 RowList::Target RowList::targetAt(QPoint position) const
 {
     const int header = pinnedHeader();
-    Target target{header != Target::none && frameOf(header).contains(position) ? header : indexAt(position).row()};
+    Target target{header != Target::none && frameOf(header).contains(position) ? header
+                                                                               : indexAt(position).row()};
     if (target.row == Target::none)
         return target;
 
@@ -401,7 +456,9 @@ void RowList::paintRow(QPainter& painter, int row, const QRect& frame) const
     const bool hasKeyboard = ControlState::of(*this).focused && row == currentIndex().row();
     const auto stateOf = [&](int control) {
         const Target target{row, control};
-        return ControlState{.hovered = m_hovered == target, .pressed = m_pressed == target && m_hovered == target, .focused = hasKeyboard && m_focusedControl == control};
+        return ControlState{.hovered = m_hovered == target,
+                            .pressed = m_pressed == target && m_hovered == target,
+                            .focused = hasKeyboard && m_focusedControl == control};
     };
 
     const PainterScope scope(painter, isEnabled());
@@ -412,7 +469,8 @@ void RowList::paintRow(QPainter& painter, int row, const QRect& frame) const
     const PlacedRow placed(item, frame);
     int control = 0;
     for (const PlacedCell& each : placed.cells()) {
-        const ControlState state = PlacedRow::isControl(each) ? stateOf(control++) : ControlState{.enabled = each.cell->enabled};
+        const ControlState state =
+            PlacedRow::isControl(each) ? stateOf(control++) : ControlState{.enabled = each.cell->enabled};
         if (each.cell->paint)
             each.cell->paint(painter, each.rect, state);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuendrelApp/Appearance/Cells/Cell.h"
+
 #include <QListView>
 #include <QSet>
 
@@ -45,7 +46,9 @@ public:
     QRect rowRect(const QString& id) const;
     QRect controlRect(const QString& id, const QString& controlName) const;
 
-    /// As tall as its rows, up to its maximum height if it has one; for sheets.
+    /// Without a margin of its own, and only as tall as its rows, up to that height.
+    void fitToSheet(int maximumHeight);
+
     QSize sizeHint() const override;
     void doItemsLayout() override;
 
@@ -60,6 +63,7 @@ Q_SIGNALS:
 
 protected:
     bool viewportEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -85,7 +89,7 @@ private:
     };
 
     QModelIndex indexOf(const QString& id) const;
-    QSize rowSize(int row) const;
+    void measureRows();
     int pinnedHeader() const;
     /// Where the row is drawn, which for the pinned header is not where it belongs.
     QRect frameOf(int row) const;
@@ -97,7 +101,7 @@ private:
     Model* m_model;
     QSet<QString> m_selectedIDs;
     std::vector<int> m_headers;
-    mutable QHash<std::pair<int, int>, int> m_heights;
+    QList<QSize> m_sizes;
     Target m_hovered;
     Target m_pressed;
     QPoint m_pressPosition;

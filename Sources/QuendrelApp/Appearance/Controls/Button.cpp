@@ -1,6 +1,7 @@
 #include "QuendrelApp/Appearance/Controls/Button.h"
 
 #include "QuendrelApp/Appearance/Theme/Typography.h"
+
 #include <QMenu>
 
 namespace wexla {

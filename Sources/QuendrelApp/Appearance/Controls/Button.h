@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuendrelApp/Appearance/Controls/ButtonSpec.h"
+
 #include <QPushButton>
 
 namespace wexla {

@@ -83,7 +83,8 @@ QSize buttonSize(const ButtonSpec& spec, bool hasMenu)
     return {contentWidth(spec, hasMenu) + 2 * padding(spec), heightOf(spec)};
 }
 
-void paintButton(QPainter& painter, const QRect& rect, const ButtonSpec& spec, const ControlState& state, bool hasMenu)
+void paintButton(QPainter& painter, const QRect& rect, const ButtonSpec& spec, const ControlState& state,
+                 bool hasMenu)
 {
     const PainterScope scope(painter, state.enabled);
     paintFace(painter, rect, spec.kind, state);
@@ -92,10 +93,13 @@ void paintButton(QPainter& painter, const QRect& rect, const ButtonSpec& spec, c
     const QRect content = rect.adjusted(inset, 0, -inset, 0);
     const TextStyle style = titleStyle(spec);
     if (!spec.symbol.isEmpty())
-        paintSymbol(painter, {content.left(), content.top(), symbolSide(spec), content.height()}, spec.symbol, style.tint);
-    paintText(painter, content.adjusted(symbolWidth(spec), 0, hasMenu ? -chevronWidth : 0, 0), spec.title, style);
+        paintSymbol(painter, {content.left(), content.top(), symbolSide(spec), content.height()}, spec.symbol,
+                    style.tint);
+    paintText(painter, content.adjusted(symbolWidth(spec), 0, hasMenu ? -chevronWidth : 0, 0), spec.title,
+              style);
     if (hasMenu)
-        paintChevron(painter, {content.right() - 3.0, QRectF(content).center().y()}, Qt::DownArrow, style.tint);
+        paintChevron(painter, {content.right() - 3.0, QRectF(content).center().y()}, Qt::DownArrow,
+                     style.tint);
 }
 
 } // namespace wexla

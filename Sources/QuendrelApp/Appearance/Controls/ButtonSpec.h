@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuendrelApp/Appearance/Theme/Painting.h"
+
 #include <functional>
 #include <optional>
 
@@ -34,6 +35,7 @@ struct ButtonSpec {
 };
 
 QSize buttonSize(const ButtonSpec& spec, bool hasMenu = false);
-void paintButton(QPainter& painter, const QRect& rect, const ButtonSpec& spec, const ControlState& state, bool hasMenu = false);
+void paintButton(QPainter& painter, const QRect& rect, const ButtonSpec& spec, const ControlState& state,
+                 bool hasMenu = false);
 
 } // namespace wexla

@@ -2,6 +2,7 @@
 
 #include "QuendrelApp/Appearance/Cells/CellView.h"
 #include "QuendrelApp/Appearance/Cells/Cells.h"
+
 #include <QEvent>
 
 namespace wexla {
@@ -25,7 +26,8 @@ Card::Card(QLayout* content)
     setLayout(content);
 }
 
-Card::Card(const QString& title, const std::vector<Item>& items) : Card(column({new Label(title, Styles::headline)}))
+Card::Card(const QString& title, const std::vector<Item>& items)
+    : Card(column({new Label(title, Styles::headline)}))
 {
     setAccessibleName(title);
     append(static_cast<QBoxLayout*>(layout()), items);
@@ -41,7 +43,8 @@ void Card::paintEvent(QPaintEvent*)
 Banner::Banner(const QString& symbol, const QString& text, Tint tint, const std::vector<Item>& trailing)
     : m_tint(tint), m_label(new Label(text, {TextRole::callout, Tint::primary, TextStyle::anyLines}))
 {
-    QBoxLayout* const content = row({new CellView(Cells::symbol(symbol, tint)), grow(m_label)}, {.margins = {12, 8, 12, 8}});
+    QBoxLayout* const content =
+        row({new CellView(Cells::symbol(symbol, tint)), grow(m_label)}, {.margins = {12, 8, 12, 8}});
     append(content, trailing);
     setLayout(content);
 }
@@ -54,10 +57,12 @@ void Banner::paintEvent(QPaintEvent*)
 }
 
 ScreenHeader::ScreenHeader(const std::vector<Item>& controls)
-    : m_title(new Label({}, Styles::title, "screenTitle")), m_subtitle(new Label({}, Styles::caption, "screenSubtitle"))
+    : m_title(new Label({}, Styles::title, "screenTitle")),
+      m_subtitle(new Label({}, Styles::caption, "screenSubtitle"))
 {
     constexpr int height = 58;
-    QBoxLayout* const content = row({grow(stack({stretch, m_title, m_subtitle, stretch}))}, {.margins = Metrics::barMargins});
+    QBoxLayout* const content =
+        row({grow(stack({stretch, m_title, m_subtitle, stretch}))}, {.margins = Metrics::barMargins});
     append(content, controls);
     setLayout(stack({grow(content), divider()}));
     setFixedHeight(height);
@@ -84,7 +89,9 @@ ScrollPage::ScrollPage(QLayout* content, QMargins margins)
 QSize ScrollPage::sizeHint() const
 {
     const QSize natural = widget()->sizeHint();
-    return widget()->hasHeightForWidth() && isVisible() ? QSize(natural.width(), widget()->heightForWidth(width())) : natural;
+    return widget()->hasHeightForWidth() && isVisible()
+               ? QSize(natural.width(), widget()->heightForWidth(width()))
+               : natural;
 }
 
 QSize ScrollPage::minimumSizeHint() const
@@ -123,7 +130,8 @@ QWidget* sectionHeader(const QString& title, const std::vector<Item>& trailing)
 
 QWidget* captioned(const QString& caption, const Item& value)
 {
-    if (auto* const* field = std::get_if<QWidget*>(&value.content); field && (*field)->focusPolicy() & Qt::TabFocus)
+    if (auto* const* field = std::get_if<QWidget*>(&value.content);
+        field && (*field)->focusPolicy() & Qt::TabFocus)
         (*field)->setAccessibleName(caption);
     return widget(column({new Label(caption, Styles::caption), value}, {.spacing = Metrics::tight}));
 }

@@ -2,6 +2,7 @@
 
 #include "QuendrelApp/Appearance/Controls/Label.h"
 #include "QuendrelApp/Appearance/Controls/Layout.h"
+
 #include <QScrollArea>
 
 namespace wexla {
@@ -34,7 +35,8 @@ class Banner : public QWidget {
     Q_OBJECT
 
 public:
-    Banner(const QString& symbol, const QString& text, Tint tint = Tint::secondary, const std::vector<Layout::Item>& trailing = {});
+    Banner(const QString& symbol, const QString& text, Tint tint = Tint::secondary,
+           const std::vector<Layout::Item>& trailing = {});
 
     void setText(const QString& text) { m_label->setText(text); }
 

@@ -1,6 +1,7 @@
 #include "QuendrelApp/Appearance/Controls/DropZone.h"
 
 #include "QuendrelApp/Appearance/Theme/Painting.h"
+
 #include <QDropEvent>
 #include <QMimeData>
 
@@ -24,7 +25,8 @@ std::optional<QString> acceptFile(QDropEvent& event)
 
 } // namespace
 
-DropZone::DropZone(QWidget* host, std::function<void(const QString&)> action) : QWidget(host), m_action(std::move(action))
+DropZone::DropZone(QWidget* host, std::function<void(const QString&)> action)
+    : QWidget(host), m_action(std::move(action))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     hide();
@@ -47,7 +49,8 @@ bool DropZone::eventFilter(QObject*, QEvent* event)
     case QEvent::Drop:
         hide();
         if (const auto path = acceptFile(*static_cast<QDropEvent*>(event)))
-            QMetaObject::invokeMethod(this, [this, path] { m_action(*path); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, path] { m_action(*path); }, Qt::QueuedConnection);
         return true;
     default:
         return false;

@@ -39,7 +39,10 @@ void FormatChip::paintEvent(QPaintEvent*)
         fillCapsule(painter, rect(), color(Tint::hover));
     if (state.focused)
         paintFocusRing(painter, rect(), height() / 2.0);
-    paintText(painter, rect(), text(), {.role = isChecked() ? TextRole::captionStrong : TextRole::caption, .tint = isChecked() ? m_tint : Tint::secondary, .alignment = Qt::AlignHCenter});
+    paintText(painter, rect(), text(),
+              {.role = isChecked() ? TextRole::captionStrong : TextRole::caption,
+               .tint = isChecked() ? m_tint : Tint::secondary,
+               .alignment = Qt::AlignHCenter});
 }
 
 } // namespace wexla

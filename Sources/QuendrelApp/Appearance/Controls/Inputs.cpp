@@ -4,6 +4,7 @@
 #include "QuendrelApp/Appearance/Theme/Painting.h"
 #include "QuendrelApp/Appearance/Theme/Symbols.h"
 #include "QuendrelApp/Appearance/Theme/Typography.h"
+
 #include <QButtonGroup>
 #include <QKeyEvent>
 
@@ -27,7 +28,8 @@ public:
 
     QSize sizeHint() const override
     {
-        const int content = m_symbol.isEmpty() ? textWidth(accessibleName(), {TextRole::calloutMedium}) : Metrics::symbolSize;
+        const int content =
+            m_symbol.isEmpty() ? textWidth(accessibleName(), {TextRole::calloutMedium}) : Metrics::symbolSize;
         return {content + 20, Metrics::controlHeight - 2 * segmentInset};
     }
 
@@ -47,7 +49,8 @@ protected:
 
         const Tint ink = isChecked() || state.hovered ? Tint::primary : Tint::secondary;
         if (m_symbol.isEmpty())
-            paintText(painter, rect(), accessibleName(), {.role = TextRole::calloutMedium, .tint = ink, .alignment = Qt::AlignHCenter});
+            paintText(painter, rect(), accessibleName(),
+                      {.role = TextRole::calloutMedium, .tint = ink, .alignment = Qt::AlignHCenter});
         else
             paintSymbol(painter, rect().adjusted(0, 5, 0, -5), m_symbol, ink);
     }
@@ -89,7 +92,8 @@ void SearchField::paintEvent(QPaintEvent* event)
     paintSymbol(painter, {10, 0, 12, height()}, "magnifyingglass", Tint::tertiary);
 }
 
-SegmentedControl::SegmentedControl(const QString& accessibleName, const std::vector<Segment>& segments) : m_group(new QButtonGroup(this))
+SegmentedControl::SegmentedControl(const QString& accessibleName, const std::vector<Segment>& segments)
+    : m_group(new QButtonGroup(this))
 {
     setAccessibleName(accessibleName);
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
@@ -131,7 +135,8 @@ void SegmentedControl::paintEvent(QPaintEvent*)
     fillRounded(painter, rect(), Metrics::controlRadius + 1, color(Tint::primary, 0.07));
 }
 
-ToggleSwitch::ToggleSwitch(const QString& title, const QString& name) : QCheckBox(withoutMnemonic(title)), m_title(title)
+ToggleSwitch::ToggleSwitch(const QString& title, const QString& name)
+    : QCheckBox(withoutMnemonic(title)), m_title(title)
 {
     setObjectName(name);
 }
@@ -156,9 +161,11 @@ void ToggleSwitch::paintEvent(QPaintEvent*)
     const PainterScope scope(painter, state.enabled);
     paintText(painter, rect().adjusted(0, 0, -switchSize.width() - Metrics::roomy, 0), m_title);
     fillCapsule(painter, track, isChecked() ? color(Tint::accent) : color(Tint::primary, 0.18));
-    fillCapsule(painter, track.adjusted(2, 2, -2 - travel, -2).translated(isChecked() ? travel : 0, 0), color(Tint::onAccent));
+    fillCapsule(painter, track.adjusted(2, 2, -2 - travel, -2).translated(isChecked() ? travel : 0, 0),
+                color(Tint::onAccent));
     if (state.focused)
-        strokeRounded(painter, track, track.height() / 2.0, color(isChecked() ? Tint::primary : Tint::accent), 1.5);
+        strokeRounded(painter, track, track.height() / 2.0, color(isChecked() ? Tint::primary : Tint::accent),
+                      1.5);
 }
 
 QCheckBox* checkBox(const QString& title, const QString& name, bool checked)

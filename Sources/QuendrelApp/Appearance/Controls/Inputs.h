@@ -1,8 +1,10 @@
 #pragma once
 
 #include "QuendrelApp/Appearance/Theme/Tint.h"
+
 #include <QCheckBox>
 #include <QLineEdit>
+
 #include <functional>
 #include <vector>
 
@@ -70,6 +72,7 @@ private:
 };
 
 QCheckBox* checkBox(const QString& title, const QString& name, bool checked = false);
-QLineEdit* textField(const QString& placeholder, const QString& name, QLineEdit::EchoMode echo = QLineEdit::Normal);
+QLineEdit* textField(const QString& placeholder, const QString& name,
+                     QLineEdit::EchoMode echo = QLineEdit::Normal);
 
 } // namespace wexla

@@ -83,7 +83,8 @@ bool Label::isElided() const
     return textHeight(text(), unlimited, width()) > heightForWidth(width());
 }
 
-SelectableLabel::SelectableLabel(const QString& text, const TextStyle& style, const QString& name) : m_style(style)
+SelectableLabel::SelectableLabel(const QString& text, const TextStyle& style, const QString& name)
+    : m_style(style)
 {
     setObjectName(name);
     setReadOnly(true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuendrelApp/Appearance/Theme/Typography.h"
+
 #include <QLabel>
 #include <QTextEdit>
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "QuendrelApp/Appearance/Theme/Metrics.h"
+
 #include <QBoxLayout>
 #include <QWidget>
+
 #include <variant>
 #include <vector>
 

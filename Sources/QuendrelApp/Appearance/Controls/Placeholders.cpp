@@ -30,9 +30,12 @@ Cell emblem(const QString& symbol, Tint tint)
 {
     if (symbol.isEmpty())
         return {};
-    return Cells::symbol(symbol, tint, 30).padded(QMargins() + 17).behind([tint](QPainter& painter, const QRect& rect, const ControlState&) {
-        fillCapsule(painter, rect, color(tint, 0.12));
-    }).padded({0, 0, 0, Metrics::spacing});
+    return Cells::symbol(symbol, tint, 30)
+        .padded(QMargins() + 17)
+        .behind([tint](QPainter& painter, const QRect& rect, const ControlState&) {
+            fillCapsule(painter, rect, color(tint, 0.12));
+        })
+        .padded({0, 0, 0, Metrics::spacing});
 }
 
 } // namespace
@@ -81,9 +84,11 @@ QWidget* loadingState(const QString& text)
 }
 
 EmptyState::EmptyState(const Content& content, QWidget* action)
-    : m_symbol(new CellView), m_title(centredLabel(TextRole::headline, Tint::primary, "emptyTitle")), m_message(centredLabel(TextRole::callout, Tint::secondary, "emptyMessage"))
+    : m_symbol(new CellView), m_title(centredLabel(TextRole::headline, Tint::primary, "emptyTitle")),
+      m_message(centredLabel(TextRole::callout, Tint::secondary, "emptyMessage"))
 {
-    setLayout(centred({aligned(m_symbol, Qt::AlignHCenter), m_title, m_message, Gap{Metrics::close}, aligned(action, Qt::AlignHCenter)}));
+    setLayout(centred({aligned(m_symbol, Qt::AlignHCenter), m_title, m_message, Gap{Metrics::close},
+                       aligned(action, Qt::AlignHCenter)}));
     setContent(content);
 }
 

@@ -2,6 +2,7 @@
 
 #include "QuendrelApp/Appearance/Cells/CellView.h"
 #include "QuendrelApp/Appearance/Controls/Label.h"
+
 #include <QVariantAnimation>
 
 namespace wexla {

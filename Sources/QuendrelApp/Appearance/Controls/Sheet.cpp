@@ -5,6 +5,7 @@
 #include "QuendrelApp/Appearance/Controls/Containers.h"
 #include "QuendrelApp/Appearance/Controls/Inputs.h"
 #include "WexlaLocalizationKit/Localized.h"
+
 #include <QEvent>
 
 namespace wexla {
@@ -19,9 +20,12 @@ QWidget* emblem(const Sheet::Heading& heading)
 {
     if (heading.symbol.isEmpty())
         return nullptr;
-    return new CellView(Cells::symbol(heading.symbol, heading.tint, 16).padded(QMargins() + 8).behind([tint = heading.tint](QPainter& painter, const QRect& rect, const ControlState&) {
-        fillRounded(painter, rect, Metrics::cardRadius, color(tint, 0.14));
-    }));
+    return new CellView(
+        Cells::symbol(heading.symbol, heading.tint, 16)
+            .padded(QMargins() + 8)
+            .behind([tint = heading.tint](QPainter& painter, const QRect& rect, const ControlState&) {
+                fillRounded(painter, rect, Metrics::cardRadius, color(tint, 0.14));
+            }));
 }
 
 Sheet* alertSheet(QWidget* parent, const AlertContent& content)
@@ -30,7 +34,8 @@ Sheet* alertSheet(QWidget* parent, const AlertContent& content)
     sheet->setObjectName("alert");
     if (!content.message.isEmpty()) {
         // A message may list any number of failures.
-        auto* page = new ScrollPage(column({new SelectableLabel(content.message, Styles::explanation, "alertMessage")}), {});
+        auto* page = new ScrollPage(
+            column({new SelectableLabel(content.message, Styles::explanation, "alertMessage")}), {});
         page->setMaximumHeight(280);
         sheet->addContent({page});
     }
@@ -50,12 +55,15 @@ void openAsConfirmation(Sheet* sheet, const QString& title, ButtonKind kind, con
 } // namespace
 
 Sheet::Sheet(QWidget* parent, const Heading& heading, int width)
-    : QDialog(parent), m_width(width), m_title(new Label({}, {TextRole::headline, Tint::primary, 3}, "sheetTitle")), m_content(column({}, {.spacing = Metrics::roomy})), m_footer(row({})), m_buttons(row({}))
+    : QDialog(parent), m_width(width),
+      m_title(new Label({}, {TextRole::headline, Tint::primary, 3}, "sheetTitle")),
+      m_content(column({}, {.spacing = Metrics::roomy})), m_footer(row({})), m_buttons(row({}))
 {
     setWindowModality(Qt::WindowModal);
     setAttribute(Qt::WA_DeleteOnClose);
     setTitle(heading.title);
-    setLayout(column({row({emblem(heading), grow(m_title)}, {.spacing = Metrics::roomy}), grow(m_content), row({m_footer, stretch, m_buttons}, {.margins = {0, Metrics::close, 0, 0}})},
+    setLayout(column({row({emblem(heading), grow(m_title)}, {.spacing = Metrics::roomy}), grow(m_content),
+                      row({m_footer, stretch, m_buttons}, {.margins = {0, Metrics::close, 0, 0}})},
                      {.spacing = Metrics::roomy, .margins = Metrics::sheetMargins}));
     layout()->setSizeConstraint(QLayout::SetNoConstraint);
 }
@@ -88,7 +96,9 @@ Button* Sheet::addButton(const ButtonSpec& spec, const Action& action)
 
 Button* Sheet::addCancelButton(const std::optional<QString>& title)
 {
-    m_cancel = addButton({.name = "cancel", .title = title.value_or(localized("Cancel")), .enabled = m_isDismissible}, [this] { reject(); });
+    m_cancel = addButton(
+        {.name = "cancel", .title = title.value_or(localized("Cancel")), .enabled = m_isDismissible},
+        [this] { reject(); });
     return m_cancel;
 }
 
@@ -123,29 +133,34 @@ bool Sheet::event(QEvent* event)
 void Sheet::fitHeight()
 {
     // Long translations of the buttons widen the sheet.
-    const int footer = m_footer->minimumSize().width() + m_buttons->sizeHint().width() + 2 * Metrics::sheetMargins.left() + Metrics::section;
+    const int footer = m_footer->minimumSize().width() + m_buttons->sizeHint().width()
+                       + 2 * Metrics::sheetMargins.left() + Metrics::section;
     const int width = std::max(m_width, footer);
-    setFixedSize(width, layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width) : layout()->totalSizeHint().height());
+    setFixedSize(width, layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
+                                                      : layout()->totalSizeHint().height());
 }
 
 Sheet* showAlert(QWidget* parent, const AlertContent& content, const Action& onClose)
 {
     Sheet* const sheet = alertSheet(parent, content);
-    sheet->addButton({.name = "cancel", .title = localized("OK"), .kind = ButtonKind::prominent}, [sheet] { sheet->reject(); });
+    sheet->addButton({.name = "cancel", .title = localized("OK"), .kind = ButtonKind::prominent},
+                     [sheet] { sheet->reject(); });
     if (onClose)
         QObject::connect(sheet, &Sheet::finished, sheet, onClose);
     sheet->open();
     return sheet;
 }
 
-Sheet* confirm(QWidget* parent, const AlertContent& content, const QString& confirmTitle, ButtonKind kind, const Action& action)
+Sheet* confirm(QWidget* parent, const AlertContent& content, const QString& confirmTitle, ButtonKind kind,
+               const Action& action)
 {
     Sheet* const sheet = alertSheet(parent, content);
     openAsConfirmation(sheet, confirmTitle, kind, action);
     return sheet;
 }
 
-Sheet* askForText(QWidget* parent, const TextPrompt& prompt, const std::function<void(const QString&)>& action)
+Sheet* askForText(QWidget* parent, const TextPrompt& prompt,
+                  const std::function<void(const QString&)>& action)
 {
     Sheet* const sheet = alertSheet(parent, {prompt.title});
     QLineEdit* const field = textField(prompt.placeholder, "text");
@@ -153,7 +168,8 @@ Sheet* askForText(QWidget* parent, const TextPrompt& prompt, const std::function
     field->selectAll();
     sheet->addContent({field});
     field->setFocus();
-    openAsConfirmation(sheet, prompt.confirmTitle, ButtonKind::prominent, [field, action] { action(field->text()); });
+    openAsConfirmation(sheet, prompt.confirmTitle, ButtonKind::prominent,
+                       [field, action] { action(field->text()); });
     return sheet;
 }
 

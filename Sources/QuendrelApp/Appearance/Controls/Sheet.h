@@ -3,6 +3,7 @@
 #include "QuendrelApp/Appearance/Controls/Button.h"
 #include "QuendrelApp/Appearance/Controls/Label.h"
 #include "QuendrelApp/Appearance/Controls/Layout.h"
+
 #include <QDialog>
 
 namespace wexla {
@@ -62,7 +63,8 @@ Sheet* showAlert(QWidget* parent, const AlertContent& content, const Action& onC
 
 /// Asks before acting; the sheet has closed by the time the action runs. The buttons are named "cancel"
 /// and "confirm".
-Sheet* confirm(QWidget* parent, const AlertContent& content, const QString& confirmTitle, ButtonKind kind, const Action& action);
+Sheet* confirm(QWidget* parent, const AlertContent& content, const QString& confirmTitle, ButtonKind kind,
+               const Action& action);
 
 struct TextPrompt {
     QString title;
@@ -72,6 +74,7 @@ struct TextPrompt {
 };
 
 /// Asks for one line of text, in a field named "text".
-Sheet* askForText(QWidget* parent, const TextPrompt& prompt, const std::function<void(const QString&)>& action);
+Sheet* askForText(QWidget* parent, const TextPrompt& prompt,
+                  const std::function<void(const QString&)>& action);
 
 } // namespace wexla

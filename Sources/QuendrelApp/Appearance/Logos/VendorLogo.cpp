@@ -1,8 +1,9 @@
 #include "QuendrelApp/Appearance/Logos/VendorLogo.h"
 
-#include "QuendrelApp/Appearance/Cells/Cells.h"
 #include "PluginScanCore/Inventory/VendorCatalog.h"
+#include "QuendrelApp/Appearance/Cells/Cells.h"
 #include "Support/Text.h"
+
 #include <QPixmapCache>
 
 namespace wexla {
@@ -57,17 +58,19 @@ QColor monogramColor(const QString& name)
 
 Cell Cells::vendorLogo(VendorLogoStore& store, const std::optional<QString>& vendor, int size, double opacity)
 {
-    return custom({size, size}, [&store, vendor, opacity](QPainter& painter, const QRect& rect, const ControlState&) {
-        if (auto* widget = dynamic_cast<QWidget*>(painter.device()))
-            store.repaintOnChange(widget);
+    return custom(
+        {size, size}, [&store, vendor, opacity](QPainter& painter, const QRect& rect, const ControlState&) {
+            if (auto* widget = dynamic_cast<QWidget*>(painter.device()))
+                store.repaintOnChange(widget);
 
-        const PainterScope scope(painter);
-        painter.setOpacity(painter.opacity() * opacity);
-        if (const auto logo = store.logo(vendor))
-            painter.drawPixmap(rect, roundedLogo(*logo, qRound(rect.height() * painter.device()->devicePixelRatio())));
-        else
-            paintMonogram(painter, rect, vendor);
-    });
+            const PainterScope scope(painter);
+            painter.setOpacity(painter.opacity() * opacity);
+            if (const auto logo = store.logo(vendor))
+                painter.drawPixmap(
+                    rect, roundedLogo(*logo, qRound(rect.height() * painter.device()->devicePixelRatio())));
+            else
+                paintMonogram(painter, rect, vendor);
+        });
 }
 
 } // namespace wexla

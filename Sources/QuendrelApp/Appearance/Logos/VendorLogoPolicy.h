@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QUrl>
+
 #include <optional>
 
 namespace wexla {

@@ -1,17 +1,18 @@
 #include "QuendrelApp/Appearance/Logos/VendorLogoStore.h"
 
-#include "QuendrelApp/Appearance/Logos/VendorLogoPolicy.h"
 #include "Platform/Locations.h"
 #include "Platform/UserDefaults.h"
 #include "PluginScanCore/Inventory/VendorCatalog.h"
 #include "PluginScanCore/Updates/ManagerNetworkIdentity.h"
 #include "PluginScanCore/Updates/UpdatePreferences.h"
 #include "PluginScanCore/Updates/VendorLinks.h"
+#include "QuendrelApp/Appearance/Logos/VendorLogoPolicy.h"
 #include "QuendrelApp/Model/VendorUpdater.h"
 #include "Support/Collections.h"
 #include "Support/Files.h"
 #include "Support/Paths.h"
 #include "Support/Text.h"
+
 #include <QBuffer>
 #include <QWidget>
 
@@ -101,7 +102,8 @@ void VendorLogoStore::fetchInBackground(const QString& key, const QString& vendo
         const Outcome outcome = fetch(vendor);
         if (outcome.image)
             attempt([&] { writePng(cachePath(key), *outcome.image); });
-        QMetaObject::invokeMethod(this, [this, key, vendor, outcome] { didFetch(key, vendor, outcome); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, key, vendor, outcome] { didFetch(key, vendor, outcome); }, Qt::QueuedConnection);
     });
 }
 
@@ -145,7 +147,8 @@ std::optional<QImage> VendorLogoStore::loadImage(const QUrl& url, const QString&
 
     const HttpsRequest request{
         .url = url,
-        .headers = {{"User-Agent", ManagerNetworkIdentity::userAgent()}, {"Accept", "image/png,image/x-icon,image/*;q=0.8,*/*;q=0.5"}},
+        .headers = {{"User-Agent", ManagerNetworkIdentity::userAgent()},
+                    {"Accept", "image/png,image/x-icon,image/*;q=0.8,*/*;q=0.5"}},
         .timeout = std::chrono::seconds(10),
         .maximumBodyBytes = Files::mebibyte,
         .allowRedirect = allows,

@@ -2,6 +2,7 @@
 
 #include "Platform/HttpsClient.h"
 #include "Platform/Workspace.h"
+
 #include <QHash>
 #include <QImage>
 #include <QObject>

@@ -73,13 +73,16 @@ void paintAccentBezel(QPainter& painter, const QRectF& rect, const ControlState&
     const QColor fill = color(tint).darker(state.pressed ? 130 : state.hovered ? 118 : 108);
     fillRounded(painter, rect, Metrics::controlRadius, fill);
     if (state.focused)
-        strokeRounded(painter, rect.adjusted(2, 2, -2, -2), Metrics::controlRadius - 2, color(Tint::onAccent), 1.5);
+        strokeRounded(painter, rect.adjusted(2, 2, -2, -2), Metrics::controlRadius - 2, color(Tint::onAccent),
+                      1.5);
 }
 
 void paintCard(QPainter& painter, const QRectF& rect, bool selected)
 {
-    fillRounded(painter, rect, Metrics::cardRadius, selected ? color(Tint::accent, 0.18) : color(Tint::panel));
-    strokeRounded(painter, rect, Metrics::cardRadius, color(selected ? Tint::accent : Tint::border), selected ? 1.5 : 1);
+    fillRounded(painter, rect, Metrics::cardRadius,
+                selected ? color(Tint::accent, 0.18) : color(Tint::panel));
+    strokeRounded(painter, rect, Metrics::cardRadius, color(selected ? Tint::accent : Tint::border),
+                  selected ? 1.5 : 1);
 }
 
 void paintCheckBox(QPainter& painter, const QRectF& rect, Qt::CheckState check, const ControlState& state)
@@ -92,21 +95,26 @@ void paintCheckBox(QPainter& painter, const QRectF& rect, Qt::CheckState check, 
     else if (check == Qt::Checked)
         paintCheckMark(painter, rect.center(), Tint::onAccent);
     else
-        strokeLine(painter, rect.center(), QPolygonF({QPointF(-3.5, 0), QPointF(3.5, 0)}), Tint::onAccent, 1.8);
+        strokeLine(painter, rect.center(), QPolygonF({QPointF(-3.5, 0), QPointF(3.5, 0)}), Tint::onAccent,
+                   1.8);
     if (state.focused)
         strokeRounded(painter, rect, radius, color(check == Qt::Unchecked ? Tint::accent : Tint::primary), 2);
 }
 
 void paintChevron(QPainter& painter, QPointF centre, Qt::ArrowType direction, Tint tint)
 {
-    const double angle = direction == Qt::UpArrow ? 180 : direction == Qt::LeftArrow ? 90 : direction == Qt::RightArrow ? -90 : 0;
+    const double angle = direction == Qt::UpArrow      ? 180
+                         : direction == Qt::LeftArrow  ? 90
+                         : direction == Qt::RightArrow ? -90
+                                                       : 0;
     const QPolygonF down({QPointF(-3.2, -1.6), QPointF(0, 1.6), QPointF(3.2, -1.6)});
     strokeLine(painter, centre, QTransform().rotate(angle).map(down), tint, 1.5);
 }
 
 void paintCheckMark(QPainter& painter, QPointF centre, Tint tint)
 {
-    strokeLine(painter, centre, QPolygonF({QPointF(-3.6, 0.2), QPointF(-1.1, 2.8), QPointF(3.6, -2.8)}), tint, 1.8);
+    strokeLine(painter, centre, QPolygonF({QPointF(-3.6, 0.2), QPointF(-1.1, 2.8), QPointF(3.6, -2.8)}), tint,
+               1.8);
 }
 
 } // namespace wexla

@@ -2,6 +2,7 @@
 
 #include "QuendrelApp/Appearance/Theme/Metrics.h"
 #include "QuendrelApp/Appearance/Theme/Tint.h"
+
 #include <QPainter>
 #include <QWidget>
 
@@ -32,12 +33,14 @@ private:
 void fillRounded(QPainter& painter, const QRectF& rect, double radius, const QColor& fill);
 void fillCapsule(QPainter& painter, const QRectF& rect, const QColor& fill);
 /// The line lies inside the rectangle.
-void strokeRounded(QPainter& painter, const QRectF& rect, double radius, const QColor& line, double width = 1);
+void strokeRounded(QPainter& painter, const QRectF& rect, double radius, const QColor& line,
+                   double width = 1);
 
 void paintFocusRing(QPainter& painter, const QRectF& rect, double radius = Metrics::controlRadius);
 /// The raised face of a button or a pop-up.
 void paintBezel(QPainter& painter, const QRectF& rect, const ControlState& state);
-void paintAccentBezel(QPainter& painter, const QRectF& rect, const ControlState& state, Tint tint = Tint::accent);
+void paintAccentBezel(QPainter& painter, const QRectF& rect, const ControlState& state,
+                      Tint tint = Tint::accent);
 void paintCard(QPainter& painter, const QRectF& rect, bool selected = false);
 void paintCheckBox(QPainter& painter, const QRectF& rect, Qt::CheckState check, const ControlState& state);
 void paintChevron(QPainter& painter, QPointF centre, Qt::ArrowType direction, Tint tint = Tint::secondary);

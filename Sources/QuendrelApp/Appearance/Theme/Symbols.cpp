@@ -3,6 +3,7 @@
 #include "QuendrelApp/Appearance/Theme/Metrics.h"
 #include "Support/Collections.h"
 #include "Support/Log.h"
+
 #include <QIconEngine>
 #include <QPixmapCache>
 #include <QSvgRenderer>
@@ -55,7 +56,8 @@ void paintInked(QPainter& painter, const QRect& rect, const QString& name, const
     const int side = std::min(rect.width(), rect.height());
     if (side <= 0)
         return;
-    const QRect square(rect.left() + (rect.width() - side) / 2, rect.top() + (rect.height() - side) / 2, side, side);
+    const QRect square(rect.left() + (rect.width() - side) / 2, rect.top() + (rect.height() - side) / 2, side,
+                       side);
     painter.drawPixmap(square, symbolPixmap(name, qRound(side * painter.device()->devicePixelRatio()), ink));
 }
 
@@ -72,11 +74,15 @@ public:
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
     {
-        return size.isEmpty() ? QPixmap() : symbolPixmap(m_name, std::min(size.width(), size.height()), ink(mode));
+        return size.isEmpty() ? QPixmap()
+                              : symbolPixmap(m_name, std::min(size.width(), size.height()), ink(mode));
     }
 
 private:
-    QColor ink(QIcon::Mode mode) const { return color(m_tint, mode == QIcon::Disabled ? Metrics::disabledOpacity : 1); }
+    QColor ink(QIcon::Mode mode) const
+    {
+        return color(m_tint, mode == QIcon::Disabled ? Metrics::disabledOpacity : 1);
+    }
 
     QString m_name;
     Tint m_tint;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuendrelApp/Appearance/Theme/Tint.h"
+
 #include <QIcon>
 #include <QPainter>
 #include <QStringList>

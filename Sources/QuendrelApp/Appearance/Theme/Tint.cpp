@@ -70,8 +70,11 @@ QColor color(Tint tint, double opacity)
 
 QColor blended(const QColor& top, const QColor& bottom)
 {
-    const auto mix = [share = top.alphaF()](float over, float under) { return over * share + under * (1 - share); };
-    return QColor::fromRgbF(mix(top.redF(), bottom.redF()), mix(top.greenF(), bottom.greenF()), mix(top.blueF(), bottom.blueF()));
+    const auto mix = [share = top.alphaF()](float over, float under) {
+        return over * share + under * (1 - share);
+    };
+    return QColor::fromRgbF(mix(top.redF(), bottom.redF()), mix(top.greenF(), bottom.greenF()),
+                            mix(top.blueF(), bottom.blueF()));
 }
 
 ColorScheme currentColorScheme()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuendrelApp/Appearance/Theme/WexlaTheme.h"
+
 #include <QColor>
 
 namespace wexla {

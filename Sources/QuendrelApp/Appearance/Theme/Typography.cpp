@@ -1,9 +1,11 @@
 #include "QuendrelApp/Appearance/Theme/Typography.h"
 
 #include "Support/Text.h"
+
 #include <QFontMetricsF>
 #include <QTextLayout>
 #include <QtMath>
+
 #include <array>
 
 namespace wexla {
@@ -19,22 +21,23 @@ constexpr auto fonts = std::to_array<FontRow>({
     {26, QFont::DemiBold}, // figure
     {17, QFont::DemiBold}, // title
     {14, QFont::DemiBold}, // headline
-    {13, QFont::Normal}, // body
-    {13, QFont::Medium}, // bodyMedium
+    {13, QFont::Normal},   // body
+    {13, QFont::Medium},   // bodyMedium
     {13, QFont::DemiBold}, // bodyStrong
-    {12, QFont::Normal}, // callout
-    {12, QFont::Medium}, // calloutMedium
-    {11, QFont::Normal}, // caption
+    {12, QFont::Normal},   // callout
+    {12, QFont::Medium},   // calloutMedium
+    {11, QFont::Normal},   // caption
     {11, QFont::DemiBold}, // captionStrong
-    {10, QFont::Normal}, // caption2
+    {10, QFont::Normal},   // caption2
     {10, QFont::DemiBold}, // caption2Strong
-    {12, QFont::Normal}, // monospaced
+    {12, QFont::Normal},   // monospaced
 });
 
 QFont makeFont(TextRole role)
 {
     QFont font(role == TextRole::monospaced ? "monospace" : "Inter");
-    font.setStyleHint(role == TextRole::monospaced ? QFont::Monospace : QFont::SansSerif, QFont::NoSubpixelAntialias);
+    font.setStyleHint(role == TextRole::monospaced ? QFont::Monospace : QFont::SansSerif,
+                      QFont::NoSubpixelAntialias);
     font.setPixelSize(fonts[std::size_t(role)].pixelSize);
     font.setWeight(fonts[std::size_t(role)].weight);
     font.setHintingPreference(QFont::PreferVerticalHinting);
@@ -112,12 +115,14 @@ void paintText(QPainter& painter, const QRect& rect, const QString& text, const 
 {
     const QStringList lines = textLines(text, style, rect.width());
     const int height = lineHeight(style.role);
-    QRect line(rect.left(), rect.top() + std::max(0, rect.height() - height * int(lines.size())) / 2, rect.width(), height);
+    QRect line(rect.left(), rect.top() + std::max(0, rect.height() - height * int(lines.size())) / 2,
+               rect.width(), height);
 
     painter.setFont(textFont(style.role));
     painter.setPen(color(style.tint));
     for (const QString& part : lines) {
-        painter.drawText(line, int(style.alignment | Qt::AlignVCenter) | Qt::TextSingleLine | Qt::TextDontClip, part);
+        painter.drawText(
+            line, int(style.alignment | Qt::AlignVCenter) | Qt::TextSingleLine | Qt::TextDontClip, part);
         line.translate(0, height);
     }
 }

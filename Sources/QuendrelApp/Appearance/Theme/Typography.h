@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuendrelApp/Appearance/Theme/Tint.h"
+
 #include <QFont>
 #include <QPainter>
 #include <QStringList>

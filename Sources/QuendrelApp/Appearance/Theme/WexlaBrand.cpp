@@ -1,6 +1,7 @@
 #include "QuendrelApp/Appearance/Theme/WexlaBrand.h"
 
 #include "QuendrelApp/Appearance/Theme/Typography.h"
+
 #include <QFile>
 #include <QFontDatabase>
 #include <QSvgRenderer>
@@ -12,7 +13,9 @@ namespace {
 QStringList registerFonts()
 {
     const QString path = ":/WEXLADisplay-Regular.otf";
-    return QFile::exists(path) ? QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(path)) : QStringList();
+    return QFile::exists(path)
+               ? QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(path))
+               : QStringList();
 }
 
 QIcon render(const QString& name)

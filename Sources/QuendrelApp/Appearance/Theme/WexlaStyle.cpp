@@ -3,6 +3,7 @@
 #include "QuendrelApp/Appearance/Theme/Symbols.h"
 #include "QuendrelApp/Appearance/Theme/Typography.h"
 #include "QuendrelApp/Appearance/Theme/WexlaStyleParts.h"
+
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -45,6 +46,7 @@ int WexlaStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, cons
     case PM_RadioButtonLabelSpacing:
     case PM_HeaderMargin:
         return Metrics::close;
+    case PM_FocusFrameHMargin: // Also the margin of an item's text, less one.
     case PM_MenuHMargin:
     case PM_MenuVMargin:
     case PM_ToolTipLabelFrameWidth:
@@ -65,7 +67,8 @@ int WexlaStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, cons
     }
 }
 
-int WexlaStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* result) const
+int WexlaStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                          QStyleHintReturn* result) const
 {
     switch (hint) {
     case SH_DialogButtonBox_ButtonsHaveIcons:
@@ -115,7 +118,8 @@ QIcon WexlaStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, 
     }
 }
 
-QSize WexlaStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents, const QWidget* widget) const
+QSize WexlaStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                                   const QWidget* widget) const
 {
     const QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
     switch (type) {
@@ -138,6 +142,9 @@ QSize WexlaStyle::sizeFromContents(ContentsType type, const QStyleOption* option
 
 QRect WexlaStyle::subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const
 {
+    if (element == SE_HeaderArrow)
+        return {option->rect.right() - 17, option->rect.top(), 12, option->rect.height()};
+
     const QRect rect = QProxyStyle::subElementRect(element, option, widget);
     const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
     if (element == SE_LineEditContents && frame && frame->lineWidth > 0)
@@ -145,16 +152,19 @@ QRect WexlaStyle::subElementRect(SubElement element, const QStyleOption* option,
     return rect;
 }
 
-QRect WexlaStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part, const QWidget* widget) const
+QRect WexlaStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                                 const QWidget* widget) const
 {
-    if (const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option); bar && control == CC_ScrollBar)
+    if (const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        bar && control == CC_ScrollBar)
         return scrollBarPart(*bar, part, pixelMetric(PM_ScrollBarSliderMin, option, widget));
     if (control == CC_ComboBox && part == SC_ComboBoxEditField)
         return option->rect.adjusted(9, 1, -24, -1);
     return QProxyStyle::subControlRect(control, option, part, widget);
 }
 
-void WexlaStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const
+void WexlaStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                               const QWidget* widget) const
 {
     switch (element) {
     case PE_PanelButtonCommand:
@@ -162,7 +172,8 @@ void WexlaStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
     case PE_PanelButtonTool:
         return fillRounded(*painter, option->rect, Metrics::controlRadius, color(Tint::hover));
     case PE_PanelLineEdit:
-        if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option); frame && frame->lineWidth > 0)
+        if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+            frame && frame->lineWidth > 0)
             drawField(*painter, *option);
         return;
     case PE_Frame:
@@ -196,7 +207,8 @@ void WexlaStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
     }
 }
 
-void WexlaStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const
+void WexlaStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                             const QWidget* widget) const
 {
     switch (element) {
     case CE_PushButtonLabel: {
@@ -233,10 +245,13 @@ void WexlaStyle::drawControl(ControlElement element, const QStyleOption* option,
     }
 }
 
-void WexlaStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const
+void WexlaStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                    QPainter* painter, const QWidget* widget) const
 {
-    if (const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option); bar && control == CC_ScrollBar)
-        return drawScrollBar(*painter, *bar, subControlRect(control, option, SC_ScrollBarSlider, widget), widget);
+    if (const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        bar && control == CC_ScrollBar)
+        return drawScrollBar(*painter, *bar, subControlRect(control, option, SC_ScrollBarSlider, widget),
+                             widget);
     if (control == CC_ComboBox)
         return drawComboBox(*painter, *option);
     QProxyStyle::drawComplexControl(control, option, painter, widget);

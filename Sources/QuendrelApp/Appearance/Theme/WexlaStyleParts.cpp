@@ -24,7 +24,8 @@ ControlState stateOf(const QStyleOption& option)
 
 int menuTextIndent(const QStyleOptionMenuItem& option)
 {
-    return menuPadding + (option.menuHasCheckableItems ? menuColumn : 0) + (option.maxIconWidth > 0 ? menuColumn : 0);
+    return menuPadding + (option.menuHasCheckableItems ? menuColumn : 0)
+           + (option.maxIconWidth > 0 ? menuColumn : 0);
 }
 
 QRect bottomLine(const QRect& rect)
@@ -71,7 +72,9 @@ void drawComboBox(QPainter& painter, const QStyleOption& option)
 
 void drawCheckBox(QPainter& painter, const QStyleOption& option)
 {
-    const Qt::CheckState check = option.state.testFlag(QStyle::State_On) ? Qt::Checked : option.state.testFlag(QStyle::State_NoChange) ? Qt::PartiallyChecked : Qt::Unchecked;
+    const Qt::CheckState check = option.state.testFlag(QStyle::State_On)         ? Qt::Checked
+                                 : option.state.testFlag(QStyle::State_NoChange) ? Qt::PartiallyChecked
+                                                                                 : Qt::Unchecked;
     paintCheckBox(painter, option.rect, check, stateOf(option));
 }
 
@@ -105,10 +108,12 @@ void drawTab(QPainter& painter, const QStyleOption& option)
 void drawProgressBar(QPainter& painter, const QStyleOptionProgressBar& option)
 {
     constexpr int thickness = 6;
-    QRectF track(option.rect.left(), option.rect.center().y() - thickness / 2 + 1, option.rect.width(), thickness);
+    QRectF track(option.rect.left(), option.rect.center().y() - thickness / 2 + 1, option.rect.width(),
+                 thickness);
     fillCapsule(painter, track, color(Tint::primary, 0.1));
     if (option.maximum > option.minimum && option.progress > option.minimum) {
-        track.setWidth(track.width() * (option.progress - option.minimum) / (option.maximum - option.minimum));
+        track.setWidth(track.width() * (option.progress - option.minimum)
+                       / (option.maximum - option.minimum));
         fillCapsule(painter, track, color(Tint::accent));
     }
 }
@@ -127,7 +132,8 @@ void drawSortArrow(QPainter& painter, const QStyleOption& option)
     // Qt calls the indicator of an ascending column "SortDown".
     const auto indicator = static_cast<const QStyleOptionHeader&>(option).sortIndicator;
     if (indicator != QStyleOptionHeader::None)
-        paintChevron(painter, QRectF(option.rect).center(), indicator == QStyleOptionHeader::SortDown ? Qt::UpArrow : Qt::DownArrow);
+        paintChevron(painter, QRectF(option.rect).center(),
+                     indicator == QStyleOptionHeader::SortDown ? Qt::UpArrow : Qt::DownArrow);
 }
 
 void drawRowStripe(QPainter& painter, const QStyleOption& option)
@@ -149,14 +155,16 @@ QSize menuItemSize(const QStyleOptionMenuItem& option, QSize contents)
     if (option.menuItemType == QStyleOptionMenuItem::Separator)
         return {contents.width(), 9};
     const int shortcutGap = option.text.contains('\t') ? menuColumn : 0;
-    return {menuTextIndent(option) + contents.width() + shortcutGap + menuColumn + menuPadding, Metrics::tableRowHeight};
+    return {menuTextIndent(option) + contents.width() + shortcutGap + menuColumn + menuPadding,
+            Metrics::tableRowHeight};
 }
 
 void drawMenuItem(QPainter& painter, const QStyleOptionMenuItem& option)
 {
     const QRect inner = option.rect.adjusted(menuPadding, 0, -menuPadding, 0);
     if (option.menuItemType == QStyleOptionMenuItem::Separator)
-        return painter.fillRect(QRect(inner.left(), inner.center().y(), inner.width(), 1), color(Tint::border));
+        return painter.fillRect(QRect(inner.left(), inner.center().y(), inner.width(), 1),
+                                color(Tint::border));
 
     const bool enabled = stateOf(option).enabled;
     const PainterScope scope(painter, enabled);
@@ -167,13 +175,15 @@ void drawMenuItem(QPainter& painter, const QStyleOptionMenuItem& option)
     const int textLeft = option.rect.left() + menuTextIndent(option);
     if (option.checked)
         paintCheckMark(painter, {inner.left() + 6.0, middle}, Tint::accentText);
-    option.icon.paint(&painter, QRect(textLeft - menuColumn, inner.top(), Metrics::symbolSize, inner.height()));
+    option.icon.paint(&painter,
+                      QRect(textLeft - menuColumn, inner.top(), Metrics::symbolSize, inner.height()));
     if (option.menuItemType == QStyleOptionMenuItem::SubMenu)
         paintChevron(painter, {inner.right() - 2.0, middle}, Qt::RightArrow);
 
     painter.setFont(option.font);
     painter.setPen(color(Tint::primary));
-    painter.drawText(inner.adjusted(textLeft - inner.left(), 0, 0, 0), menuTextFlags, option.text.section('\t', 0, 0));
+    painter.drawText(inner.adjusted(textLeft - inner.left(), 0, 0, 0), menuTextFlags,
+                     option.text.section('\t', 0, 0));
     painter.setPen(color(Tint::tertiary));
     painter.drawText(inner, menuTextFlags | Qt::AlignRight, option.text.section('\t', 1));
 }
@@ -193,12 +203,15 @@ QRect scrollBarPart(const QStyleOptionSlider& option, QStyle::SubControl part, i
     const bool isHorizontal = option.orientation == Qt::Horizontal;
     const int length = isHorizontal ? option.rect.width() : option.rect.height();
     const auto span = [&](int from, int to) {
-        return isHorizontal ? QRect(from, 0, to - from, option.rect.height()) : QRect(0, from, option.rect.width(), to - from);
+        return isHorizontal ? QRect(from, 0, to - from, option.rect.height())
+                            : QRect(0, from, option.rect.width(), to - from);
     };
 
     const qint64 total = std::max<qint64>(1, qint64(option.maximum) - option.minimum + option.pageStep);
-    const int handle = std::min(length, std::max(shortestHandle, int(qint64(length) * option.pageStep / total)));
-    const int start = QStyle::sliderPositionFromValue(option.minimum, option.maximum, option.sliderPosition, length - handle, option.upsideDown);
+    const int handle =
+        std::min(length, std::max(shortestHandle, int(qint64(length) * option.pageStep / total)));
+    const int start = QStyle::sliderPositionFromValue(option.minimum, option.maximum, option.sliderPosition,
+                                                      length - handle, option.upsideDown);
     switch (part) {
     case QStyle::SC_ScrollBarGroove:
         return span(0, length);
@@ -213,17 +226,20 @@ QRect scrollBarPart(const QStyleOptionSlider& option, QStyle::SubControl part, i
     }
 }
 
-void drawScrollBar(QPainter& painter, const QStyleOptionSlider& option, const QRect& handle, const QWidget* bar)
+void drawScrollBar(QPainter& painter, const QStyleOptionSlider& option, const QRect& handle,
+                   const QWidget* bar)
 {
     // A bar has no track, so it continues the background of the view that it scrolls.
     const QWidget* const container = bar ? bar->parentWidget() : nullptr;
-    const auto* area = qobject_cast<const QAbstractScrollArea*>(container ? container->parentWidget() : nullptr);
+    const auto* area =
+        qobject_cast<const QAbstractScrollArea*>(container ? container->parentWidget() : nullptr);
     if (area && area->viewport()->autoFillBackground())
         painter.fillRect(option.rect, area->viewport()->palette().brush(area->viewport()->backgroundRole()));
 
     const ControlState state = stateOf(option);
     if (option.maximum > option.minimum)
-        fillCapsule(painter, handle.adjusted(3, 3, -2, -2), color(Tint::primary, state.hovered || state.pressed ? 0.45 : 0.22));
+        fillCapsule(painter, handle.adjusted(3, 3, -2, -2),
+                    color(Tint::primary, state.hovered || state.pressed ? 0.45 : 0.22));
 }
 
 } // namespace wexla::StyleParts

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuendrelApp/Appearance/Theme/Painting.h"
+
 #include <QStyleOption>
 
 namespace wexla::StyleParts {
@@ -28,6 +29,7 @@ void drawMenuItem(QPainter& painter, const QStyleOptionMenuItem& option);
 void drawMenuBarItem(QPainter& painter, const QStyleOptionMenuItem& option);
 
 QRect scrollBarPart(const QStyleOptionSlider& option, QStyle::SubControl part, int shortestHandle);
-void drawScrollBar(QPainter& painter, const QStyleOptionSlider& option, const QRect& handle, const QWidget* bar);
+void drawScrollBar(QPainter& painter, const QStyleOptionSlider& option, const QRect& handle,
+                   const QWidget* bar);
 
 } // namespace wexla::StyleParts

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Support/RawValue.h"
+
 #include <QColor>
 
 namespace wexla {

@@ -3,6 +3,7 @@
 #include "QuendrelApp/Appearance/Theme/Tint.h"
 #include "QuendrelApp/Appearance/Theme/Typography.h"
 #include "QuendrelApp/Appearance/Theme/WexlaStyle.h"
+
 #include <QApplication>
 #include <QToolTip>
 #include <QWidget>
@@ -24,7 +25,8 @@ QPalette currentPalette()
     const auto onPanel = [&](Tint tint) { return blended(color(tint), panel); };
 
     QPalette palette(onPanel(Tint::control), color(Tint::canvas));
-    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText, QPalette::HighlightedText}) {
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText,
+                            QPalette::HighlightedText}) {
         palette.setColor(role, color(Tint::primary));
         palette.setColor(QPalette::Disabled, role, color(Tint::tertiary));
     }
@@ -42,7 +44,8 @@ QPalette currentPalette()
 } // namespace
 
 WexlaThemeManager::WexlaThemeManager(UserDefaults& defaults)
-    : m_defaults(defaults), m_theme(fromRawValue<WexlaTheme>(defaults.text(selectedKey).value_or("")).value_or(WexlaTheme::system))
+    : m_defaults(defaults),
+      m_theme(fromRawValue<WexlaTheme>(defaults.text(selectedKey).value_or("")).value_or(WexlaTheme::system))
 {
     apply();
     if (!qobject_cast<WexlaStyle*>(QApplication::style()))

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "QuendrelApp/Appearance/Theme/WexlaTheme.h"
 #include "Platform/UserDefaults.h"
+#include "QuendrelApp/Appearance/Theme/WexlaTheme.h"
+
 #include <QObject>
 
 namespace wexla {

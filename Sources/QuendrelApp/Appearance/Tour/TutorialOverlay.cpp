@@ -3,6 +3,7 @@
 #include "QuendrelApp/Appearance/Controls/Layout.h"
 #include "QuendrelApp/Appearance/Theme/Symbols.h"
 #include "Support/Collections.h"
+
 #include <QKeyEvent>
 #include <QPainterPath>
 
@@ -51,7 +52,8 @@ void paintFinger(QPainter& painter, const QRect& spot, int overlayHeight)
     const PainterScope scope(painter);
     painter.translate(spot.center().x(), std::max(18, std::min(y, overlayHeight - 18)));
     painter.scale(1, pointsUp ? 1 : -1);
-    paintSymbol(painter, {-fingerSize / 2, -fingerSize / 2, fingerSize, fingerSize}, "hand.point.up.fill", Tint::onAccent);
+    paintSymbol(painter, {-fingerSize / 2, -fingerSize / 2, fingerSize, fingerSize}, "hand.point.up.fill",
+                Tint::onAccent);
 }
 
 } // namespace
@@ -65,11 +67,17 @@ void setTutorialAnchor(QWidget* widget, const QString& id, std::function<QRect()
 }
 
 TutorialOverlay::TutorialOverlay(QWidget* host, TutorialState& state)
-    : QWidget(host), m_state(state), m_title(new Label({}, Styles::headline, "tourTitle")), m_body(new Label({}, Styles::explanation)),
-      m_progress(new Label({}, Styles::faint, "tourProgress")),
-      m_skip(new Button({.name = "tourSkip", .title = localized("tutorial.skip"), .small = true}, [this] { m_state.finish(); })),
-      m_back(new Button({.name = "tourBack", .title = localized("tutorial.back"), .small = true}, [this] { m_state.goBack(anchorIDs()); })),
-      m_next(new Button({.name = "tourNext", .title = localized("tutorial.next"), .kind = ButtonKind::prominent, .small = true}, [this] { m_state.goNext(anchorIDs()); })),
+    : QWidget(host), m_state(state), m_title(new Label({}, Styles::headline, "tourTitle")),
+      m_body(new Label({}, Styles::explanation)), m_progress(new Label({}, Styles::faint, "tourProgress")),
+      m_skip(new Button({.name = "tourSkip", .title = localized("tutorial.skip"), .small = true},
+                        [this] { m_state.finish(); })),
+      m_back(new Button({.name = "tourBack", .title = localized("tutorial.back"), .small = true},
+                        [this] { m_state.goBack(anchorIDs()); })),
+      m_next(new Button({.name = "tourNext",
+                         .title = localized("tutorial.next"),
+                         .kind = ButtonKind::prominent,
+                         .small = true},
+                        [this] { m_state.goNext(anchorIDs()); })),
       m_card(makeCard())
 {
     setObjectName("tour");
@@ -111,7 +119,8 @@ QPoint TutorialOverlay::cardCentre(QSize overlay, const QRect& spot, int cardHei
         y = spot.top() - gap - half;
 
     constexpr int side = cardWidth / 2 + margin;
-    return {std::min(std::max(spot.left() + spot.width() / 2, side), overlay.width() - side), std::min(std::max(y, half + margin), lowest)};
+    return {std::min(std::max(spot.left() + spot.width() / 2, side), overlay.width() - side),
+            std::min(std::max(y, half + margin), lowest)};
 }
 
 bool TutorialOverlay::eventFilter(QObject*, QEvent* event)
@@ -123,7 +132,8 @@ bool TutorialOverlay::eventFilter(QObject*, QEvent* event)
 
 bool TutorialOverlay::event(QEvent* event)
 {
-    if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    if (event->type() == QEvent::ShortcutOverride
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         event->accept();
         return true;
     }
@@ -143,7 +153,8 @@ void TutorialOverlay::paintEvent(QPaintEvent*)
     painter.fillPath(dim, QColor::fromRgbF(0, 0, 0, 0.45F));
 
     if (m_spot) {
-        strokeRounded(painter, outlineOf(*m_spot, m_state.currentStep()), spotRadius, color(Tint::accent, m_pulse.currentValue().toDouble()), 2);
+        strokeRounded(painter, outlineOf(*m_spot, m_state.currentStep()), spotRadius,
+                      color(Tint::accent, m_pulse.currentValue().toDouble()), 2);
         paintFinger(painter, *m_spot, height());
     }
 }
@@ -172,7 +183,9 @@ QWidget* TutorialOverlay::makeCard()
 {
     auto* card = new TourCard(this);
     card->setObjectName("tourCard");
-    card->setLayout(column({m_title, m_body, Gap{Metrics::tight}, row({m_skip, stretch, m_back, m_next}), m_progress}, {.spacing = Metrics::close, .margins = Metrics::cardMargins}));
+    card->setLayout(
+        column({m_title, m_body, Gap{Metrics::tight}, row({m_skip, stretch, m_back, m_next}), m_progress},
+               {.spacing = Metrics::close, .margins = Metrics::cardMargins}));
     return card;
 }
 
@@ -212,7 +225,8 @@ void TutorialOverlay::showStep()
     m_body->setText(localized(m_state.currentStep().bodyKey));
     m_progress->setText(localized("tutorial.progress", index + 1, TutorialTour::stepCount));
     m_back->setEnabled(index > 0);
-    m_next->setTitle(index + 1 == TutorialTour::stepCount ? localized("tutorial.done") : localized("tutorial.next"));
+    m_next->setTitle(index + 1 == TutorialTour::stepCount ? localized("tutorial.done")
+                                                          : localized("tutorial.next"));
     setAccessibleName(m_body->text());
     followTarget();
     update();
@@ -228,7 +242,8 @@ void TutorialOverlay::followTarget()
         return;
 
     const int cardHeight = m_card->heightForWidth(cardWidth);
-    m_card->setGeometry({cardCentre(size(), *m_spot, cardHeight) - QPoint(cardWidth / 2, cardHeight / 2), QSize(cardWidth, cardHeight)});
+    m_card->setGeometry({cardCentre(size(), *m_spot, cardHeight) - QPoint(cardWidth / 2, cardHeight / 2),
+                         QSize(cardWidth, cardHeight)});
     update(outlineOf(*m_spot, step));
 }
 

@@ -3,6 +3,7 @@
 #include "QuendrelApp/Appearance/Controls/Button.h"
 #include "QuendrelApp/Appearance/Controls/Label.h"
 #include "QuendrelApp/Model/TutorialState.h"
+
 #include <QPointer>
 #include <QVariantAnimation>
 
