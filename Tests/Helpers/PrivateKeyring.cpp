@@ -1,0 +1,40 @@
+#include "Helpers/PrivateKeyring.h"
+
+#include "Support/Error.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace wexla::test {
+
+void connectToPrivateKeyring()
+{
+    const QByteArray address = qgetenv("PRIVATE_BUS_ADDRESS");
+    if (address.isEmpty())
+        throw Error("This program must be run through scripts/with-keyring.");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+}
+
+void withPrivateKeyring(const std::function<void()>& body)
+{
+    if (qEnvironmentVariableIsSet("KEYRING_IS_FOR_THIS_TEST")) {
+        connectToPrivateKeyring();
+        body();
+        return;
+    }
+
+    const testing::TestInfo* const test = testing::UnitTest::GetInstance()->current_test_info();
+    const QString filter = QString("--gtest_filter=") + test->test_suite_name() + '.' + test->name();
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(WITH_KEYRING,
+                  {"env", "KEYRING_IS_FOR_THIS_TEST=1", QCoreApplication::applicationFilePath(), filter});
+    ASSERT_TRUE(process.waitForFinished(-1)) << process.errorString().toStdString();
+
+    const QByteArray output = process.readAll();
+    EXPECT_TRUE(process.exitCode() == 0 && output.contains("[  PASSED  ] 1 test.")) << output.toStdString();
+}
+
+} // namespace wexla::test

@@ -1,0 +1,213 @@
+#include "Helpers/PrivateKeyring.h"
+#include "Helpers/StoreFixture.h"
+#include "Support/Crypto.h"
+#include "Support/Json.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace wexla::test {
+namespace {
+
+using StoreSave = StoreFixture;
+using Operation = FakeKeychain::Operation;
+
+TEST_F(StoreSave, DataIsStaleOnceTheFileHasChanged)
+{
+    const UserData beforeAnyFile = store.load();
+    saveSample();
+    EXPECT_THROW(store.save(beforeAnyFile), StaleStoreSnapshotError);
+
+    UserData data = store.load();
+    data.licenses["acme|verb"].serial = "only the secret differs";
+    store.save(data);
+    EXPECT_THROW(store.save(data), StaleStoreSnapshotError);
+}
+
+TEST_F(StoreSave, UnchangedSecretsAreNotWrittenAgain)
+{
+    saveSample();
+    keychain->failWhen([](Operation operation, const QString&) { return operation != Operation::read; });
+    UserData data = store.load();
+    data.starred.clear();
+    store.save(data);
+    EXPECT_EQ(contentOf(store.load()), contentOf(data));
+    EXPECT_FALSE(Files::exists(journalPath));
+}
+
+TEST_F(StoreSave, SecretsInAnOldDataFileMoveToTheKeychain)
+{
+    writeFile(store.path(), R"({"licenses": {"k": {"pluginKey": "k", "serial": "SECRET"}}})");
+    store.save(store.load());
+    EXPECT_FALSE(Files::read(store.path()).contains("SECRET"));
+    EXPECT_EQ(keychain->secrets(), (Secrets{{"k", R"({"serial":"SECRET"})"}}));
+}
+
+TEST_F(StoreSave, OnlySecretsThatTheUserCouldSeeAreEverPruned)
+{
+    const Secrets unreadable{{"old", "plain serial"},
+                             {"duveziridi-vault:old", R"({"password": 1})"},
+                             {"duveziridi-transaction:of another store", "{}"}};
+    keychain->setSecrets(unreadable);
+    keychain->store(R"({"serial":"S"})", "dropped");
+    keychain->store(R"({"serial":"S"})", "emptied");
+
+    UserData rebuilt = store.load();
+    EXPECT_THAT(log.lines(),
+                testing::ElementsAre(HasText("store rebuild skipped 2 unreadable Keychain item(s)")));
+    rebuilt.licenses.remove("dropped");
+    rebuilt.licenses["emptied"].serial = "";
+    store.save(rebuilt);
+    EXPECT_TRUE(keychain->secrets().contains("dropped"));
+    EXPECT_FALSE(keychain->secrets().contains("emptied"));
+
+    store.save(store.load());
+    EXPECT_EQ(keychain->secrets(), unreadable);
+}
+
+TEST_F(StoreSave, AnAttachmentMustOpenWhenItIsNewOrHasANewKey)
+{
+    const UserData saved = saveSample();
+    const QString id = saved.vaultItems[0].attachments[0].id;
+    const std::function<void(VaultItem&)> changes[] = {
+        [](VaultItem& item) { item.attachments.push_back({.id = "no-file"}); },
+        [&](VaultItem& item) { item.attachmentKeys.remove(id); },
+        [&](VaultItem& item) { item.attachmentKeys[id] = Base64::encode(Crypto::randomBytes(32)); },
+        [&](VaultItem& item) { item.attachmentKeys[id] = Base64::encode(Crypto::randomBytes(31)); },
+    };
+    for (const auto& change : changes) {
+        UserData data = store.load();
+        change(data.vaultItems[0]);
+        EXPECT_THAT(thrownDescription([&] { store.save(data); }).value_or(""),
+                    HasText("A new vault attachment is missing"));
+    }
+    EXPECT_EQ(contentOf(store.load()), saved);
+
+    Files::removeFile(attachmentFiles().first());
+    EXPECT_NO_THROW(store.save(store.load()));
+}
+
+TEST_F(StoreSave, ARollBackThatCannotFinishKeepsItsJournalAndShowsTheOldSecrets)
+{
+    UserData data;
+    for (const char* key : {"a", "c"})
+        data.licenses[key] = {.pluginKey = key, .serial = "old"};
+    store.save(data);
+    const QByteArray oldFile = Files::read(store.path());
+
+    UserData changed = data;
+    for (const char* key : {"a", "b", "c"})
+        changed.licenses[key] = {.pluginKey = key, .serial = "new"};
+    keychain->failWhen([](Operation, const QString& account) { return account == "c"; });
+    EXPECT_THROW(store.save(changed), Error);
+    EXPECT_THAT(
+        log.lines(),
+        testing::ElementsAre("PluginStore: rollback pending; recovery journal retained at " + journalPath));
+    EXPECT_EQ(contentOf(store.load()), data);
+
+    const JsonReader journal = Json::parse(Files::read(journalPath));
+    EXPECT_EQ(journal["originalDigest"].as<QString>(), Crypto::sha256Hex(oldFile));
+    EXPECT_EQ(journal["absentAccounts"].as<QStringList>(), QStringList{"b"});
+    const QString backup = journal["backups"]["c"].as<QString>();
+    EXPECT_TRUE(
+        backup.startsWith("duveziridi-transaction:" + Crypto::sha256Hex(store.path().toUtf8()) + ':'));
+    EXPECT_TRUE(backup.endsWith(":2"));
+
+    keychain->unlock();
+    keychain->remove(backup);
+    EXPECT_TRUE(store.loadResult().keychainHydrationFailed());
+    EXPECT_EQ(thrownKind<StoreTransactionError>([&] { store.save(data); }),
+              StoreTransactionError::Kind::missingBackup);
+    EXPECT_TRUE(Files::exists(journalPath));
+}
+
+TEST_F(StoreSave, AJournalCannotRemoveAnythingButAttachmentFiles)
+{
+    saveSample();
+    const QString outside = writeFile(VaultAttachmentStore::directory() + "/../outside.bin");
+    const QString folder = makeFolder(VaultAttachmentStore::directory() + "/item/folder.bin");
+    for (const auto& [itemID, attachmentID] :
+         {std::pair("..", "outside"), {"item", "../../outside"}, {"item", "folder"}}) {
+        const QJsonObject journal{
+            {"targetDigest", Crypto::sha256Hex(Files::read(store.path()))},
+            {"backups", QJsonObject()},
+            {"absentAccounts", QJsonArray()},
+            {"staleAccounts", QJsonArray()},
+            {"obsoleteAttachments",
+             QJsonArray{QJsonObject{{"itemID", itemID}, {"attachmentID", attachmentID}}}},
+            {"stagedAttachments", QJsonArray()},
+            {"attachmentDirectory", VaultAttachmentStore::directory()},
+        };
+        writeFile(journalPath, Json::serialize(journal, JsonLayout::compact));
+        EXPECT_EQ(store.loadResult().status, StoreLoadStatus::loaded());
+        EXPECT_TRUE(Files::exists(outside) && Files::exists(folder) && Files::exists(journalPath))
+            << attachmentID;
+    }
+}
+
+TEST_F(StoreSave, DiscardingAnImportRemovesOnlyFilesThatNothingRefersTo)
+{
+    std::vector<VaultItem> imported = saveSample().vaultItems;
+    std::vector<VaultItem> unsaved{{.id = "unsaved"}};
+    VaultAttachmentStore::attach(unsaved[0], "kept", "kept.txt");
+    imported.push_back(unsaved[0]);
+    const QStringList before = attachmentFiles();
+    for (VaultItem& item : imported)
+        VaultAttachmentStore::attach(item, "incoming", "incoming.txt");
+
+    store.discardUncommittedImport(imported, unsaved);
+    store.discardUncommittedImport(imported, unsaved);
+    EXPECT_EQ(attachmentFiles(), before);
+}
+
+/// Ends the process, successfully once each of its edits has been acknowledged.
+[[noreturn]] void editConcurrently(const QString& name, int edits)
+{
+    const PluginStore store;
+    for (int done = 0; done < edits;) {
+        UserData data = store.load();
+        const QString key = name + QString::number(done);
+        data.licenses[key] = {.pluginKey = key, .serial = "SECRET-" + key};
+        data.licenses["shared"].serial = data.licenses["shared"].serial.value_or("") + '+';
+        try {
+            store.save(data);
+            ++done;
+        } catch (const StaleStoreSnapshotError&) {
+            continue;
+        } catch (const Error& error) {
+            std::cerr << error.what() << std::endl;
+            ::_exit(1);
+        }
+    }
+    ::_exit(0);
+}
+
+TEST(StoreOnARealKeyring, ProcessesThatEditAtOnceLoseNothing)
+{
+    withPrivateKeyring([] {
+        constexpr int edits = 5;
+        const QStringList editors{"a", "b", "c", "d"};
+        std::vector<pid_t> children;
+        for (const QString& name : editors) {
+            children.push_back(::fork());
+            if (children.back() == 0)
+                editConcurrently(name, edits);
+        }
+        for (const pid_t child : children) {
+            int status = -1;
+            ::waitpid(child, &status, 0);
+            EXPECT_EQ(status, 0);
+        }
+
+        const PluginStore store;
+        UserData data = store.load();
+        EXPECT_EQ(data.licenses.take("shared").serial, QString(editors.size() * edits, u'+'));
+        EXPECT_EQ(data.licenses.size(), editors.size() * edits);
+        for (const LicenseEntry& entry : data.licenses)
+            EXPECT_EQ(entry.serial, "SECRET-" + entry.pluginKey);
+        EXPECT_EQ(store.keychainBackend().listAccounts().size(), data.licenses.size() + 1);
+    });
+}
+
+} // namespace
+} // namespace wexla::test
