@@ -14,6 +14,7 @@
 #include "QuendrelApp/Model/ModelChange.h"
 #include "QuendrelApp/Model/ModelServices.h"
 #include "QuendrelApp/Model/UndoCoordinator.h"
+#include "QuendrelApp/Model/Usage/UsageAnalysis.h"
 
 #include <QObject>
 #include <QPointer>
@@ -48,6 +49,10 @@ public:
 
     /// No background work is running and every change has been announced.
     bool isIdle() const { return m_background.isIdle() && !m_pendingChanges; }
+
+    /// For a screen's own slow work, which leaving the screen must not wait for.
+    BackgroundWork& backgroundWork() { return m_background; }
+    UsageAnalysis& usageAnalysis() { return m_usageAnalysis; }
 
     // Reports
 
@@ -399,6 +404,7 @@ private:
     QPointer<UndoManager> m_undoManager;
     Changes m_pendingChanges;
     BackgroundWork m_background;
+    UsageAnalysis m_usageAnalysis{m_background};
 };
 
 } // namespace wexla
