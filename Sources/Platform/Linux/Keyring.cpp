@@ -69,6 +69,13 @@ SecretValue* newValue(const QByteArray& secret)
     return secret_value_new(secret.constData(), secret.size(), "text/plain");
 }
 
+QByteArray bytesOf(SecretValue* value)
+{
+    gsize size = 0;
+    const char* const bytes = secret_value_get(value, &size);
+    return {bytes, static_cast<qsizetype>(size)};
+}
+
 std::vector<const char*> nullTerminated(const Keyring::ItemPaths& paths)
 {
     auto list = mapped<std::vector<const char*>>(paths, &QByteArray::constData);
@@ -182,23 +189,25 @@ std::vector<std::optional<QString>> Keyring::attributeOf(const ItemPaths& items,
     return values;
 }
 
-std::vector<std::optional<QByteArray>> Keyring::secretsOf(const ItemPaths& items) const
+QHash<Keyring::ItemPath, QByteArray> Keyring::secretsOf(const ItemPaths& items) const
 {
-    if (items.isEmpty())
-        return {};
-    auto paths = nullTerminated(items);
-    g_autoptr(GHashTable) values =
-        checked(secret_service_get_secrets_for_dbus_paths_sync, m_service.get(), paths.data(), nullptr);
+    // libsecret has a function for this call, but in 0.20 it leaks every reply.
+    GVariant* const request = g_variant_new("(^aoo)", nullTerminated(items).data(),
+                                            secret_service_get_session_dbus_path(m_service.get()));
+    g_autoptr(GVariant) reply = checked(g_dbus_proxy_call_sync, G_DBUS_PROXY(m_service.get()), "GetSecrets",
+                                        request, G_DBUS_CALL_FLAGS_NONE, defaultTimeout, nullptr);
 
-    return mapped<std::vector<std::optional<QByteArray>>>(
-        items, [&](const ItemPath& item) -> std::optional<QByteArray> {
-            auto* const value = static_cast<SecretValue*>(g_hash_table_lookup(values, item.constData()));
-            if (!value)
-                return std::nullopt;
-            gsize size = 0;
-            const char* const bytes = secret_value_get(value, &size);
-            return QByteArray(bytes, static_cast<qsizetype>(size));
-        });
+    QHash<ItemPath, QByteArray> secrets;
+    g_autoptr(GVariantIter) entries = nullptr;
+    g_variant_get(reply, "(a{o(oayays)})", &entries);
+    const char* item = nullptr;
+    GVariant* encrypted = nullptr;
+    while (g_variant_iter_loop(entries, "{&o@(oayays)}", &item, &encrypted)) {
+        g_autoptr(SecretValue) value = secret_service_decode_dbus_secret(m_service.get(), encrypted);
+        if (value)
+            secrets.insert(item, bytesOf(value));
+    }
+    return secrets;
 }
 
 void Keyring::add(const QString& label, const Attributes& attributes, const QByteArray& secret) const

@@ -2,6 +2,7 @@
 
 #include "Platform/LicenseVault.h"
 
+#include <QHash>
 #include <QMap>
 
 #include <memory>
@@ -38,9 +39,10 @@ public:
     /// In all of the user's keyrings, so that choosing another default hides nothing.
     ItemPaths search(const Attributes& attributes) const;
 
-    // One answer for each item, in order; nothing for one that lacks the attribute or the secret.
+    /// One answer for each item, in order.
     std::vector<std::optional<QString>> attributeOf(const ItemPaths& items, const char* name) const;
-    std::vector<std::optional<QByteArray>> secretsOf(const ItemPaths& items) const;
+    /// Leaves out an item that has gone or been locked since the search.
+    QHash<ItemPath, QByteArray> secretsOf(const ItemPaths& items) const;
 
     void add(const QString& label, const Attributes& attributes, const QByteArray& secret) const;
     void update(const ItemPath& item, const QByteArray& secret) const;

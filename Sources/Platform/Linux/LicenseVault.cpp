@@ -60,9 +60,10 @@ Secrets readMatching(const QString& service, const Keyring::Attributes& attribut
     Secrets secrets;
     for (qsizetype index = 0; index < listing.accounts.size(); ++index) {
         const QString& account = listing.accounts[index];
-        if (!values[index])
+        const auto bytes = lookUp(values, listing.items[index]);
+        if (!bytes)
             throw VaultError(Status::itemNotFound, "readSecret", service, account);
-        const auto text = Text::fromUtf8(*values[index]);
+        const auto text = Text::fromUtf8(*bytes);
         if (!text)
             throw VaultError(Status::decode, "decodeSecret", service, account);
         secrets.insert(account, *text);
