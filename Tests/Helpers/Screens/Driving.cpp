@@ -130,8 +130,13 @@ void pressKey(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers)
 
 void dropFile(QWidget& target, const QString& path)
 {
+    dropURL(target, QUrl::fromLocalFile(path));
+}
+
+void dropURL(QWidget& target, const QUrl& url)
+{
     QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(path)});
+    data.setUrls({url});
     QDragEnterEvent enter(target.rect().center(), Qt::CopyAction, &data, Qt::LeftButton, {});
     QApplication::sendEvent(&target, &enter);
     QDropEvent drop(target.rect().center(), Qt::CopyAction, &data, Qt::LeftButton, {});

@@ -36,6 +36,7 @@ void typeText(const QWidget& root, const QString& name, const QString& text);
 /// To the widget of that window which has the focus.
 void pressKey(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 void dropFile(QWidget& target, const QString& path);
+void dropURL(QWidget& target, const QUrl& url);
 
 /// Of every visible label, button and cell, and of every row of a visible `RowList`.
 QStringList visibleTexts(const QWidget& root);

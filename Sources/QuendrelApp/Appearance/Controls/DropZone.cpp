@@ -1,32 +1,15 @@
 #include "QuendrelApp/Appearance/Controls/DropZone.h"
 
 #include "QuendrelApp/Appearance/Theme/Painting.h"
+#include "Support/Collections.h"
 
 #include <QDropEvent>
 #include <QMimeData>
 
 namespace wexla {
 
-namespace {
-
-/// Takes the drag if it carries a file, and always as a copy: after a move its source deletes the file.
-std::optional<QString> acceptFile(QDropEvent& event)
-{
-    for (const QUrl& url : event.mimeData()->urls()) {
-        if (url.isLocalFile()) {
-            event.setDropAction(Qt::CopyAction);
-            event.accept();
-            return url.toLocalFile();
-        }
-    }
-    event.ignore();
-    return std::nullopt;
-}
-
-} // namespace
-
-DropZone::DropZone(QWidget* host, std::function<void(const QString&)> action)
-    : QWidget(host), m_action(std::move(action))
+DropZone::DropZone(QWidget* host, std::function<void(const QString&)> action, std::function<void()> onNoFile)
+    : QWidget(host), m_action(std::move(action)), m_onNoFile(std::move(onNoFile))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     hide();
@@ -41,20 +24,37 @@ bool DropZone::eventFilter(QObject*, QEvent* event)
     case QEvent::DragMove:
         setGeometry(parentWidget()->rect());
         raise();
-        setVisible(acceptFile(*static_cast<QDropEvent*>(event)).has_value());
+        setVisible(accept(*static_cast<QDropEvent*>(event)));
         return true;
     case QEvent::DragLeave:
         hide();
         return true;
     case QEvent::Drop:
         hide();
-        if (const auto path = acceptFile(*static_cast<QDropEvent*>(event)))
+        if (auto& drop = *static_cast<QDropEvent*>(event); accept(drop))
             QMetaObject::invokeMethod(
-                this, [this, path] { m_action(*path); }, Qt::QueuedConnection);
+                this, [this, urls = drop.mimeData()->urls()] { deliver(urls); }, Qt::QueuedConnection);
         return true;
     default:
         return false;
     }
+}
+
+/// Always as a copy: after a move the drag's source deletes the file.
+bool DropZone::accept(QDropEvent& event) const
+{
+    const QList<QUrl> urls = event.mimeData()->urls();
+    event.setDropAction(Qt::CopyAction);
+    event.setAccepted(m_onNoFile ? !urls.isEmpty() : std::ranges::any_of(urls, &QUrl::isLocalFile));
+    return event.isAccepted();
+}
+
+void DropZone::deliver(const QList<QUrl>& urls) const
+{
+    if (const QUrl* const file = findFirst(urls, &QUrl::isLocalFile))
+        m_action(file->toLocalFile());
+    else
+        m_onNoFile();
 }
 
 void DropZone::paintEvent(QPaintEvent*)
