@@ -1,0 +1,135 @@
+#include "Helpers/Model/ModelHarness.h"
+#include "PluginScanCore/Store/StoreErrors.h"
+#include "Support/Files.h"
+
+#include <QDirIterator>
+
+using testing::IsEmpty;
+using testing::Optional;
+using testing::SizeIs;
+
+namespace wexla::test {
+namespace {
+
+constexpr auto conflict = "The vault item changed or was removed. Reopen it and try again.";
+
+class VaultTest : public ModelTest {
+protected:
+    VaultTest() { model().saveVaultItem({.id = "ONE", .title = "Verb", .serial = "SN-1"}, std::nullopt); }
+
+    const VaultItem& item() { return model().vaultItems().at(0); }
+
+    static int attachmentFileCount()
+    {
+        int count = 0;
+        QDirIterator files(VaultAttachmentStore::directory(), QDir::Files, QDirIterator::Subdirectories);
+        for (; files.hasNext(); files.next())
+            ++count;
+        return count;
+    }
+
+    const QString receipt = writeFile(scratchPath("receipt.pdf"), "Paid");
+    const QString backup = scratchPath("backup.wexlavault");
+};
+
+} // namespace
+
+TEST_F(VaultTest, AnEditorSavesOnlyWhatTheUserChanged)
+{
+    const VaultItem original = item();
+    VaultItem elsewhere = original;
+    elsewhere.notes = "From elsewhere";
+    model().saveVaultItem(elsewhere, original);
+    model().addVaultAttachment("ONE", receipt);
+
+    VaultItem edited = original;
+    edited.serial = "SN-2";
+    EXPECT_TRUE(model().saveVaultItem(edited, original));
+
+    EXPECT_EQ(item().serial, "SN-2");
+    EXPECT_EQ(item().notes, "From elsewhere");
+    EXPECT_THAT(item().attachments, SizeIs(1));
+    EXPECT_EQ(model().vaultItems(), store().load().vaultItems);
+}
+
+TEST_F(VaultTest, AnItemThatNoLongerFitsIsRefused)
+{
+    const VaultItem original = item();
+    EXPECT_FALSE(model().saveVaultItem({.id = "TWO", .title = " \n"}, std::nullopt));
+    EXPECT_EQ(model().lastError(), std::nullopt);
+    EXPECT_FALSE(model().saveVaultItem(original, std::nullopt));
+    EXPECT_EQ(model().lastError(), conflict);
+
+    EXPECT_TRUE(model().removeVaultItem(item()));
+    EXPECT_FALSE(model().saveVaultItem(original, original));
+    EXPECT_EQ(thrownDescription([&] { model().addVaultAttachment("ONE", receipt); }), conflict);
+
+    EXPECT_THAT(store().load().vaultItems, IsEmpty());
+    EXPECT_EQ(attachmentFileCount(), 0);
+}
+
+TEST_F(VaultTest, AnAttachmentComesBackAfterARestartAndGoesWithItsFile)
+{
+    model().addVaultAttachment("ONE", receipt);
+    restart();
+    const QString id = item().attachments.at(0).id;
+
+    model().exportVaultAttachment("ONE", id, scratchPath("copy.pdf"));
+    EXPECT_EQ(Files::read(scratchPath("copy.pdf")), "Paid");
+
+    keychain->failEvery(FakeKeychain::Operation::store);
+    EXPECT_FALSE(model().removeVaultAttachment("ONE", id));
+    EXPECT_EQ(attachmentFileCount(), 1);
+    keychain->unlock();
+    EXPECT_TRUE(model().removeVaultAttachment(item().id, item().attachments.at(0).id));
+    EXPECT_EQ(attachmentFileCount(), 0);
+    EXPECT_EQ(thrownKind<VaultAttachmentError>([&] { model().exportVaultAttachment("ONE", id, receipt); }),
+              VaultAttachmentError::Kind::decryptFailed);
+}
+
+TEST_F(VaultTest, AnAttachmentThatCannotBeSavedThrowsAndLeavesNoFile)
+{
+    keychain->failEvery(FakeKeychain::Operation::store);
+
+    EXPECT_THROW(model().addVaultAttachment("ONE", receipt), VaultAttachmentError);
+
+    EXPECT_THAT(model().lastError(), Optional(HasText("Couldn't add this attachment.\n")));
+    EXPECT_THAT(item().attachments, IsEmpty());
+    EXPECT_EQ(attachmentFileCount(), 0);
+}
+
+TEST_F(VaultTest, ATransferBringsTheVaultBackOrLeavesNothingBehind)
+{
+    model().addVaultAttachment("ONE", receipt);
+    model().exportVaultTransfer(backup, "correct horse");
+    EXPECT_THAT(model().planVaultImport(backup, "correct horse").conflicts, SizeIs(1));
+    model().removeVaultItem(item());
+    const VaultTransfer::ImportPlan plan = model().planVaultImport(backup, "correct horse");
+
+    keychain->failEvery(FakeKeychain::Operation::store);
+    EXPECT_THAT(thrownDescription([&] { model().applyVaultImport(plan, {}); }),
+                Optional(HasText("Transfer import could not be confirmed.")));
+    EXPECT_EQ(attachmentFileCount(), 0);
+
+    keychain->unlock();
+    model().applyVaultImport(plan, {});
+    EXPECT_EQ(item().serial, "SN-1");
+    EXPECT_EQ(attachmentFileCount(), 1);
+    EXPECT_EQ(model().vaultItems(), store().load().vaultItems);
+}
+
+TEST_F(VaultTest, AnExportWithoutAllTheDataSparesTheGoodBackup)
+{
+    writeFile(backup, "good");
+
+    keychain->lock();
+    EXPECT_THROW(model().exportVaultTransfer(backup, "correct horse"), KeychainHydrationError);
+    keychain->unlock();
+    Files::removeFile(store().path());
+    makeFolder(store().path());
+    EXPECT_THROW(model().exportVaultTransfer(backup, "correct horse"), IncompleteStoreSnapshotError);
+
+    EXPECT_EQ(Files::read(backup), "good");
+}
+
+} // namespace wexla::test
