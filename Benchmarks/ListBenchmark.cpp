@@ -1,0 +1,128 @@
+#include "Harness/Figures.h"
+#include "Helpers/Model/ModelHarness.h"
+#include "Support/Collation.h"
+#include "Support/Collections.h"
+
+#include <QCoreApplication>
+
+#include <random>
+
+using namespace wexla;
+
+namespace {
+
+constexpr int runs = 21;
+constexpr auto searches = std::to_array({"", "e", "vintage verb", "nothing like it"});
+
+/// Products in two or three formats each, with every fact that a filter or a count looks at.
+std::vector<Plugin> makeLibrary(int size)
+{
+    const QStringList qualities{"Vintage", "Ultra",   "tape",  "Écho", "Pro",
+                                "Analog",  "Spatial", "Multi", "Zero"};
+    const QStringList kinds{"Verb", "Compressor", "EQ", "Delay", "Limiter", "Synth", "Atmos Panner"};
+    constexpr auto formats = allCases<PluginFormat>();
+    std::mt19937 random(1);
+
+    std::vector<Plugin> plugins;
+    for (int product = 0; std::ssize(plugins) < size; ++product) {
+        const QString name = qualities[random() % qualities.size()] + ' ' + kinds[random() % kinds.size()]
+                             + ' ' + QString::number(product);
+        const QString vendor = "Vendor " + QString::number(random() % (size / 40));
+        const QString version = QString::number(random() % 12) + '.' + QString::number(random() % 20);
+        for (int copy = 0; copy < 2 + product % 2; ++copy) {
+            Plugin plugin =
+                test::makePlugin(name, vendor, formats[(product + copy) % formats.size()], version);
+            plugin.isProtected = product % 5 == 0;
+            plugin.isDemo = product % 50 == 0;
+            plugin.sizeBytes = random() % 100'000'000;
+            plugin.installedAt = Date::now().plusSeconds(-double(random() % 150'000'000));
+            if (product % 10 == 0)
+                plugin.architectures = QStringList{"x86_64"};
+            plugins.push_back(plugin);
+        }
+    }
+    plugins.resize(size);
+    return plugins;
+}
+
+std::vector<Plugin> everyNth(const std::vector<Plugin>& plugins, int step)
+{
+    int position = 0;
+    return filtered(plugins, [&](const Plugin&) { return position++ % step == 0; });
+}
+
+void readSidebar(const ScanModel& model)
+{
+    qsizetype sum = model.visiblePluginCount() + model.starredCount() + model.intelOnlyCount()
+                    + model.iLokCount() + model.duplicateCount() + model.demosTrialsCount()
+                    + model.installedLongAgoCount() + model.immersiveCount() + model.effectiveUpdateCount();
+    for (const PluginFormat format : allCases<PluginFormat>())
+        sum += model.count(format);
+    for (const NamedList& list : model.namedLists())
+        sum += model.namedListInstalledCount(list.id).installed;
+    if (sum == 0)
+        throw Error("The sidebar is empty.");
+}
+
+/// The time of the slowest search, sort key and direction, with the sidebar's counts.
+bench::Milliseconds slowestRefresh(const std::vector<Plugin>& plugins)
+{
+    const test::Scratch scratch;
+    test::ModelHarness harness;
+    harness.setScanned(plugins);
+    harness.publishCatalog(
+        mapped<std::vector<test::Release>>(everyNth(plugins, 10), [](const Plugin& plugin) {
+            return test::Release{plugin.name, "6.0", *plugin.manufacturer};
+        }));
+    harness.scan();
+
+    ScanModel& model = harness.model();
+    model.hideVendorKey(vendorKeyOf(plugins.back()), "Hide");
+    model.hideProducts(everyNth(plugins, 101));
+    model.setStarred(everyNth(plugins, 37), true);
+    model.setPinned(plugins[1], true);
+    model.createNamedList("Mixing", everyNth(plugins, 53));
+    if (model.visiblePluginCount() == std::ssize(plugins) || model.effectiveUpdateCount() == 0)
+        throw Error("The library lacks hidden plug-ins or updates.");
+
+    bench::Milliseconds slowest{};
+    for (const char* search : searches) {
+        for (const SortKey key : allCases<SortKey>()) {
+            bool ascending = false;
+            const auto redraw = [&] {
+                model.refresh(Filter::all, search, key, ascending = !ascending);
+                readSidebar(model);
+            };
+            slowest = std::max(slowest, bench::medianTime(redraw, runs));
+        }
+    }
+    return slowest;
+}
+
+bench::Milliseconds collatorSort(const std::vector<Plugin>& plugins)
+{
+    QCollator collator(displayLocale());
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    const auto names = mapped<QStringList>(plugins, &Plugin::name);
+    const auto sortNames = [&] {
+        QStringList sorted = names;
+        std::sort(sorted.begin(), sorted.end(), std::cref(collator));
+    };
+    return bench::medianTime(sortNames, runs);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const QCoreApplication application(argc, argv);
+    const std::vector<Plugin> large = makeLibrary(10'000);
+    const bench::Milliseconds measured = slowestRefresh(large);
+
+    bench::Figures figures;
+    figures.compare("list and counts of 10,000 plug-ins", measured, 2, "one QCollator sort",
+                    collatorSort(large));
+    figures.compare("list and counts of 10,000 plug-ins", measured, 15, "those of 1,000",
+                    slowestRefresh(makeLibrary(1000)));
+    return figures.exitStatus();
+}
