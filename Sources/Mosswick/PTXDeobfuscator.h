@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <span>
 #include <vector>
 
 namespace wexla::PTXDeobfuscator {
@@ -14,7 +13,6 @@ inline constexpr std::size_t headerSize = 20;
 
 /// The session's bytes in the clear; applied to those, it scrambles them again. The types are 1 and 5.
 /// Throws `PTXDeobfuscatorError`.
-std::vector<std::uint8_t> apply(std::span<const std::uint8_t> bytes, std::uint8_t xorType,
-                                std::uint8_t xorValue);
+std::vector<std::uint8_t> apply(std::vector<std::uint8_t> bytes, std::uint8_t xorType, std::uint8_t xorValue);
 
 } // namespace wexla::PTXDeobfuscator

@@ -1,5 +1,6 @@
 #include "SessionParseCore/PtxReader.h"
 
+#include "Support/Collections.h"
 #include "Support/Text.h"
 #include "WexlaSessionKit/Formats/PTXTokenizer.h"
 #include "WexlaSessionKit/Formats/PluginTally.h"
@@ -30,7 +31,7 @@ QString describe(const PTXParseError& error)
 
 struct Occurrences {
     QLatin1StringView identifier;
-    qint64 count = 0;
+    qint64 count = 1;
 };
 
 /// In order of first appearance.
@@ -40,15 +41,14 @@ std::vector<Occurrences> countIdentifiers(QByteArrayView clear)
     QHash<QLatin1StringView, std::size_t> positions;
     PTXTokenizer tokenizer(clear);
     while (const auto token = tokenizer.next()) {
-        if (!PTXParser::isPluginIdentifier(*token))
-            continue;
-        if (!positions.contains(*token)) {
+        if (const auto position = lookUp(positions, *token)) {
+            ++counts[*position].count;
+        } else if (PTXParser::isPluginIdentifier(*token)) {
             if (counts.size() == mostSessionEntries)
                 throw SessionReadError::overcrowded();
             positions.insert(*token, counts.size());
             counts.push_back({*token});
         }
-        ++counts[positions.value(*token)].count;
     }
     return counts;
 }

@@ -1,6 +1,7 @@
 #include "Support/File.h"
 
 #include "Support/Error.h"
+#include "Support/HugePages.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -104,6 +105,7 @@ qsizetype File::readAt(qint64 offset, std::span<char> buffer) const
 QByteArray File::readAt(qint64 offset, qsizetype count) const
 {
     QByteArray bytes(count, Qt::Uninitialized);
+    preferHugePages(bytes.data(), bytes.size());
     bytes.truncate(readAt(offset, std::span(bytes.data(), bytes.size())));
     return bytes;
 }

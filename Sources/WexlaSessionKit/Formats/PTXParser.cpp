@@ -3,6 +3,7 @@
 #include "Mosswick/PTXDeobfuscator.h"
 #include "PluginCore/PluginIdentity.h"
 #include "Support/Collections.h"
+#include "Support/HugePages.h"
 #include "Support/Text.h"
 #include "WexlaSessionKit/Formats/PTXTokenizer.h"
 
@@ -60,12 +61,21 @@ ParsedHeader headerOf(QByteArrayView bytes)
             .versionFamily = type == 1 ? PTXVersionFamily::pt5_9 : PTXVersionFamily::pt10_12};
 }
 
+std::vector<std::uint8_t> copyOf(QByteArrayView bytes)
+{
+    std::vector<std::uint8_t> copy;
+    copy.reserve(bytes.size());
+    preferHugePages(copy.data(), copy.capacity());
+    const auto* start = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    copy.assign(start, start + bytes.size());
+    return copy;
+}
+
 std::vector<std::uint8_t> descrambled(QByteArrayView bytes)
 {
     const ParsedHeader header = headerOf(bytes);
-    const std::span scrambled(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
     try {
-        return PTXDeobfuscator::apply(scrambled, header.xorType, header.xorValue);
+        return PTXDeobfuscator::apply(copyOf(bytes), header.xorType, header.xorValue);
     } catch (const PTXDeobfuscatorError& error) {
         throw error.kind() == PTXDeobfuscatorError::Kind::tooShort
             ? PTXParseError::tooShort()
