@@ -1,9 +1,13 @@
 #include "QuendrelApp/Appearance/PDFExport.h"
+#include "Support/Collections.h"
 #include "Support/Error.h"
 
 #include <QBuffer>
+#include <QGlyphRun>
+#include <QHash>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSet>
 #include <QTextLayout>
 
 #include <array>
@@ -110,20 +114,56 @@ private:
     double m_top = 0;
 };
 
-/// Qt names each glyph by the lowest character that has it. For 日, 音 and two hundred more that is a
-/// Kangxi radical, which no search finds. The mended codes are as long, so the file's offsets hold.
-void nameRadicalsAsIdeographs(QByteArray& pdf)
+/// The font that the character is drawn from, and its glyph there.
+using Glyph = std::pair<QString, QList<quint32>>;
+
+Glyph glyphOf(QChar character)
+{
+    QTextLayout layout(character, fontOf(appearances.front()));
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QGlyphRun run = layout.glyphRuns().value(0);
+    return {run.rawFont().familyName(), run.glyphIndexes()};
+}
+
+/// The ideographs of the text that share their glyph with a dictionary radical, by that radical.
+QHash<QChar, QChar> ideographsByRadical(const StyledText& text)
+{
+    constexpr char16_t firstRadical = 0x2E80;
+    constexpr char16_t lastRadical = 0x2FD5;
+
+    QSet<QChar> ideographs;
+    for (const Paragraph& paragraph : text) {
+        for (const QChar character : paragraph.text) {
+            if (character.script() == QChar::Script_Han && character > QChar(lastRadical))
+                ideographs.insert(character);
+        }
+    }
+    QHash<Glyph, QChar> byGlyph;
+    for (const QChar ideograph : ideographs)
+        byGlyph.insert(glyphOf(ideograph), ideograph);
+
+    QHash<QChar, QChar> byRadical;
+    for (char16_t radical = firstRadical; radical <= lastRadical && !byGlyph.isEmpty(); ++radical) {
+        if (const auto ideograph = lookUp(byGlyph, glyphOf(radical)))
+            byRadical.insert(radical, *ideograph);
+    }
+    return byRadical;
+}
+
+/// Qt tells the reader of a PDF that a glyph is the lowest character which has it. For 日, 音, 長 and
+/// hundreds more that is a radical, which no search finds. The codes are equally long, so offsets hold.
+void nameRadicalsAsIdeographs(QByteArray& pdf, const QHash<QChar, QChar>& byRadical)
 {
     const auto codeOf = [](QChar character) {
-        return '<' + QByteArray::number(character.unicode(), 16).toUpper() + '>';
+        return QByteArray('<' + QByteArray::number(character.unicode(), 16).toUpper() + '>');
     };
 
     for (qsizetype start = 0; (start = pdf.indexOf("beginbfrange", start + 1)) >= 0;) {
         QByteArray table = pdf.mid(start, pdf.indexOf("endbfrange", start) - start);
-        for (char16_t radical = u'\u2F00'; radical <= u'\u2FD5'; ++radical) {
-            const QChar ideograph = QChar(radical).decomposition().front();
+        for (const auto& [radical, ideograph] : byRadical.asKeyValueRange())
             table.replace(codeOf(radical), codeOf(ideograph));
-        }
         pdf.replace(start, table.size(), table);
     }
 }
@@ -144,7 +184,7 @@ QByteArray render(const StyledText& text)
         typesetter.set(paragraph);
     typesetter.finish();
 
-    nameRadicalsAsIdeographs(pdf);
+    nameRadicalsAsIdeographs(pdf, ideographsByRadical(text));
     return pdf;
 }
 
