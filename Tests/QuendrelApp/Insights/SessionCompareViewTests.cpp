@@ -1,0 +1,187 @@
+#include "Helpers/Model/ModelHarness.h"
+#include "Helpers/PDFText.h"
+#include "Helpers/Screens/ScreenTest.h"
+#include "Helpers/Sessions.h"
+#include "QuendrelApp/Appearance/Kit.h"
+#include "QuendrelApp/Insights/SessionCompareView.h"
+#include "QuendrelApp/Insights/SessionTable.h"
+#include "Support/Collections.h"
+#include "Support/Files.h"
+
+#include <QScopeGuard>
+
+namespace wexla::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class SessionCheck : public ScreenTest, public ModelHarness {
+protected:
+    void SetUp() override
+    {
+        setScanned(
+            {makePlugin("Verb 9"), makePlugin("Verb 9", "Acme", PluginFormat::au), makePlugin("Squeezer 2")});
+        scan();
+        view = &show(new SessionCompareView(model(), screenServices));
+    }
+
+    static QString song()
+    {
+        return writeFile(scratchPath("Song.rpp"), reaperProject({{"Acme", "Verb 9", 2},
+                                                                 {"Acme", "Squeezer 3"},
+                                                                 {"=Evil", "残響 10", 3},
+                                                                 {"Other", "残響 9"}}));
+    }
+
+    void drop(const QString& path)
+    {
+        dropFile(*view, path);
+        settle();
+    }
+
+    QStringList names()
+    {
+        return mapped<QStringList>(find<SessionTable>(*view, "sessionTable").rows(), &SessionRow::name);
+    }
+    QString loadError() { return find<Label>(*view, "loadError").text(); }
+
+    QString exportTo(const QString& path, const QString& item)
+    {
+        panels.answer = path;
+        choose(*find<Button>(*view, "exportSession").menu(), item);
+        return path;
+    }
+
+    SessionCompareView* view = nullptr;
+};
+
+TEST_F(SessionCheck, ListsProblemsFirstAndKeepsTheUsersOrderThroughARescan)
+{
+    drop(song());
+    EXPECT_THAT(names(), ElementsAre("残響 10", "残響 9", "Squeezer 3", "Verb 9"));
+    EXPECT_THAT(visibleTexts(*view),
+                testing::IsSupersetOf({"Song.rpp — REAPER (.rpp)",
+                                       "1 installed, 2 missing, 1 need review, 4 plugin(s), 7 instance(s)"}));
+
+    find<SessionTable>(*view, "sessionTable")
+        .sortByColumn(int(SessionRow::Column::plugin), Qt::AscendingOrder);
+    setScanned({});
+    scanGate.close();
+    model().scan();
+    EXPECT_THAT(visibleTexts(*view), Contains("Waiting for the plugin scan to finish…"));
+    EXPECT_FALSE(find(*view, "exportSession").isEnabled());
+    scanGate.open();
+    settle();
+
+    EXPECT_THAT(names(), ElementsAre("Squeezer 3", "Verb 9", "残響 9", "残響 10"));
+    EXPECT_THAT(visibleTexts(*view), Contains(HasText("0 installed, 4 missing")));
+}
+
+TEST_F(SessionCheck, SortsFromTheKeyboard)
+{
+    drop(song());
+    find(*view, "sessionTable").setFocus();
+
+    pressKey(*view, Qt::Key_Left);
+    pressKey(*view, Qt::Key_Space);
+
+    EXPECT_THAT(names(), ElementsAre("残響 10", "Verb 9", "残響 9", "Squeezer 3"));
+}
+
+TEST_F(SessionCheck, TakesSessionsThatAreFolders)
+{
+    panels.answer = writeLogicPackage(scratchPath("Song.LOGICX"), {{"", "Verb 9"}});
+    click(*view, "openSession");
+    settle();
+    EXPECT_THAT(names(), ElementsAre("Verb 9"));
+
+    drop(writeLunaBundle(scratchPath("Song.luna")) + '/');
+    EXPECT_THAT(names(), IsEmpty());
+    EXPECT_TRUE(isShown(*view, "note"));
+    EXPECT_FALSE(find(*view, "exportSession").isEnabled());
+}
+
+TEST_F(SessionCheck, SaysWhyASessionCannotBeShownUntilTheNextOneCan)
+{
+    const std::pair<QString, QString> cases[] = {
+        {writeFile(scratchPath("notes.TXT")), "Unsupported file type “.txt” — supported: .ptx / .ptf / .cpr"},
+        {scratchPath("gone.rpp"), "Couldn't read the session file."},
+        {makePipe(scratchPath("pipe.rpp")), "Couldn't read the session file."},
+        {makeFolder(scratchPath("empty.logicx")), "Couldn't read the session bundle."},
+        {makeFolder(scratchPath("empty.luna")), "Couldn't read the session bundle."},
+        {writeFile(scratchPath("damaged.cpr"), "no project"), "Couldn't parse the session: This file is not"},
+    };
+    for (const auto& [path, message] : cases) {
+        drop(song());
+        EXPECT_FALSE(isShown(*view, "loadError"));
+
+        drop(path);
+        EXPECT_THAT(loadError(), HasText(message)) << path;
+        EXPECT_THAT(visibleTexts(*view), Contains("Check a session against this Mac"));
+    }
+
+    dropURL(*view, QUrl("https://example.com/Song.rpp"));
+    EXPECT_THAT(loadError(), HasText("That doesn't look like a session file"));
+}
+
+TEST_F(SessionCheck, DropsTheResultOfAReadThatWasOvertaken)
+{
+    // No event is delivered between the two, so the first result cannot arrive in time.
+    auto& open = find<Button>(*view, "openSession");
+    for (const QString& path : {song(), makeFolder(scratchPath("Sessions"))}) {
+        panels.answer = path;
+        open.click();
+    }
+    settle();
+
+    EXPECT_THAT(loadError(), HasText("Unsupported file type “.”"));
+    EXPECT_THAT(names(), IsEmpty());
+}
+
+TEST_F(SessionCheck, OpensTheFixtureSession)
+{
+    qputenv("WEXLA_MANAGER_FIXTURE_SESSION", song().toUtf8());
+    const auto reset = qScopeGuard([] { qunsetenv("WEXLA_MANAGER_FIXTURE_SESSION"); });
+
+    view = &show(new SessionCompareView(model(), screenServices));
+    settle();
+
+    EXPECT_EQ(names().size(), 4);
+}
+
+TEST_F(SessionCheck, ExportsTheTableAsItIsSorted)
+{
+    drop(writeFile(scratchPath("Song.rpp"), reaperProject({{"Acme", "Verb 9", 2}, {"=Evil", "残響", 3}})));
+
+    EXPECT_EQ(Files::read(exportTo(scratchPath("out.csv"), "exportCSV")),
+              "plugin,vendor,instances,status,reason,detail\n"
+              "残響,'=Evil,3,Missing,No installed match by bundle ID or vendor + name,\n"
+              "Verb 9,Acme,2,Installed,Matched in your library,\"AU, VST3\"\n");
+    EXPECT_THAT(pdfPages(exportTo(scratchPath("out.pdf"), "exportPDF")).value(0),
+                ElementsAre("WEXLA Manager — Session Compare", "2 plugins, 5 instances — REAPER (.rpp)",
+                            "1. 残響", "[1] Vendor: =Evil", "[1] Instances: 3 | Status: Missing",
+                            "[1] Reason: No installed match by bundle ID or vendor + name", "2. Verb 9",
+                            "[2] Vendor: Acme", "[2] Instances: 2 | Status: Installed",
+                            "[2] Reason: Matched in your library", "[2] Detail: AU, VST3"));
+    EXPECT_EQ(model().lastError(), std::nullopt);
+
+    exportTo(scratchPath("no folder/out.pdf"), "exportPDF");
+    EXPECT_THAT(model().lastError(), testing::Optional(HasText("Export failed for “out.pdf”")));
+}
+
+TEST_F(SessionCheck, OpensTheDiagnosticsApplicationOrSaysThatItIsMissing)
+{
+    click(*view, "openInWexlaScan");
+    EXPECT_THAT(visibleTexts(sheet()), Contains(HasText("WEXLA Scan is not installed")));
+    click(sheet(), "cancel");
+
+    workspace.applications["com.tarvost.wexla.scan"] = "/Applications/Scan.app";
+    click(*view, "openInWexlaScan");
+    EXPECT_THAT(workspace.openedApplications, ElementsAre("/Applications/Scan.app"));
+    EXPECT_EQ(currentSheet(), nullptr);
+}
+
+} // namespace
+} // namespace wexla::test
