@@ -38,8 +38,7 @@ void ProductList::setProducts(const std::vector<Product>& products)
     std::vector<Row> former = std::exchange(m_rows, {});
     for (const Product& product : products) {
         const auto kept = std::ranges::find(former, product, &Row::product);
-        QWidget* const row = kept == former.end() ? widget(m_makeRow(product), product.productKey)
-                                                  : std::exchange(kept->widget, nullptr);
+        QWidget* const row = kept == former.end() ? newRow(product) : std::exchange(kept->widget, nullptr);
         m_layout->removeWidget(row);
         m_layout->addWidget(row);
         m_rows.push_back({product, row});
@@ -55,6 +54,11 @@ void ProductList::setProducts(const std::vector<Product>& products)
 QWidgetList ProductList::buttons() const
 {
     return mapped<QWidgetList>(m_rows, [](const Row& row) { return row.widget->findChild<Button*>(); });
+}
+
+QWidget* ProductList::newRow(const Product& product) const
+{
+    return widget(column({divider(), m_makeRow(product)}), product.productKey);
 }
 
 } // namespace wexla

@@ -39,6 +39,8 @@ private:
         QWidget* widget;
     };
 
+    QWidget* newRow(const Product& product) const;
+
     MakeRow m_makeRow;
     QBoxLayout* m_layout;
     std::vector<Row> m_rows;

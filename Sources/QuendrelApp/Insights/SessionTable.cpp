@@ -22,7 +22,7 @@ constexpr auto columnTitles = std::to_array({
 });
 
 constexpr TextStyle reasonStyle{TextRole::caption, Tint::secondary, 2};
-constexpr QMargins cellMargins{Metrics::spacing, Metrics::tight, Metrics::spacing, Metrics::tight};
+constexpr QMargins cellMargins{Metrics::close, Metrics::tight, Metrics::close, Metrics::tight};
 
 QString textOf(const SessionRow& row, Column column)
 {

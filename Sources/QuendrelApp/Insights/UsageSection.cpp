@@ -47,7 +47,7 @@ void UsageSection::setUsage(const UsageStore& usage, const std::vector<Plugin>& 
 
     clear(m_rows);
     for (const UsageStore::UsageEntry& entry : usage.topUsed(hasSessions ? mostUsedCount : 0, installed))
-        append(m_rows, {new CellView(usageRow(entry), entry.productKey)});
+        append(m_rows, {divider(), new CellView(usageRow(entry), entry.productKey)});
 }
 
 void UsageSection::setProgress(const std::optional<QString>& scanProgress)
