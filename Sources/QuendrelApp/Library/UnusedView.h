@@ -1,0 +1,16 @@
+#pragma once
+
+#include "QuendrelApp/Appearance/Kit.h"
+#include "QuendrelApp/Model/ScanModel.h"
+
+namespace wexla {
+
+/// The bundles in the Unused folder, each of which can be restored.
+class UnusedView : public QWidget {
+    Q_OBJECT
+
+public:
+    UnusedView(ScanModel& model, const ScreenServices& services, QWidget* parent = nullptr);
+};
+
+} // namespace wexla
