@@ -116,6 +116,12 @@ Cell Cell::withHelp(const QString& tooltip) &&
     return std::move(*this);
 }
 
+Cell Cell::readAs(const QString& label) &&
+{
+    text = label;
+    return std::move(*this);
+}
+
 Cell Cell::growing() &&
 {
     grows = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuendrelApp/Appearance/Controls/ButtonSpec.h"
+#include "QuendrelApp/Appearance/Theme/Typography.h"
 
 #include <vector>
 
@@ -33,6 +34,8 @@ struct Cell {
     /// What is read out.
     QString text;
     QString help;
+    /// Only for a text that the user can select in a `RowList`.
+    std::optional<TextStyle> selectableStyle;
     /// A cell with an action is a control: it can be clicked, and reached with Tab.
     Action action;
     QString name;
@@ -44,6 +47,8 @@ struct Cell {
     QString accessibleText() const;
 
     Cell withHelp(const QString& tooltip) &&;
+    /// In place of the texts within it.
+    Cell readAs(const QString& label) &&;
     /// Takes its share of the width that is left.
     Cell growing() &&;
     Cell withWidth(int fixed) &&;

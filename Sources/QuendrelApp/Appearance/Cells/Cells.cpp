@@ -1,6 +1,7 @@
 #include "QuendrelApp/Appearance/Cells/Cells.h"
 
 #include "QuendrelApp/Appearance/Theme/Symbols.h"
+#include "Support/Collections.h"
 #include "Support/Formatting.h"
 
 namespace wexla::Cells {
@@ -31,6 +32,22 @@ Cell capsule(Cell content, Tint fill, double opacity)
         });
 }
 
+Cell brokenIntoLines(const std::vector<Cell>& cells, int spacing, int width)
+{
+    std::vector<std::vector<Cell>> lines;
+    int used = 0;
+    for (const Cell& cell : cells) {
+        if (lines.empty() || used + cell.width > width) {
+            lines.emplace_back();
+            used = 0;
+        }
+        lines.back().push_back(cell);
+        used += cell.width + spacing;
+    }
+    const auto asRow = [&](const std::vector<Cell>& line) { return row(line, {.spacing = spacing}); };
+    return column(mapped<std::vector<Cell>>(lines, asRow), spacing);
+}
+
 } // namespace
 
 Cell row(std::vector<Cell> cells, const Options& options)
@@ -43,6 +60,22 @@ Cell row(std::vector<Cell> cells, const Options& options)
 Cell column(std::vector<Cell> cells, int spacing)
 {
     return container(Cell::Axis::vertical, std::move(cells), spacing);
+}
+
+Cell flow(std::vector<Cell> cells, int spacing)
+{
+    const Cell line = row(std::move(cells), {.spacing = spacing});
+    const auto lines = [cells = line.children, spacing](int width) {
+        return brokenIntoLines(cells, spacing, width);
+    };
+    return {
+        .width = line.width,
+        .shrinks = true,
+        .height = [lines](int width) { return lines(width).heightForWidth(width); },
+        .paint = [lines](QPainter& painter, const QRect& rect,
+                         const ControlState&) { paintCell(painter, rect, lines(rect.width())); },
+        .text = line.accessibleText(),
+    };
 }
 
 Cell stretch()
@@ -67,6 +100,13 @@ Cell text(const std::optional<QString>& text, const TextStyle& style)
                                        const ControlState&) { paintText(painter, rect, text, style); },
         .text = *text,
     };
+}
+
+Cell selectableText(const QString& content, const TextStyle& style)
+{
+    Cell cell = text(content, style).growing();
+    cell.selectableStyle = style;
+    return cell;
 }
 
 Cell symbol(const QString& name, Tint tint, int side)

@@ -15,6 +15,8 @@ struct Options {
 
 Cell row(std::vector<Cell> cells, const Options& options = {});
 Cell column(std::vector<Cell> cells, int spacing = Metrics::tight);
+/// A row that wraps onto further lines. It only shows: its cells have no tooltips and take no clicks.
+Cell flow(std::vector<Cell> cells, int spacing = Metrics::tight);
 /// Flexible space in a row.
 Cell stretch();
 /// The cell, or nothing.
@@ -22,6 +24,8 @@ Cell when(bool condition, Cell cell);
 
 /// No text, or an empty one, gives nothing.
 Cell text(const std::optional<QString>& text, const TextStyle& style = {});
+/// In a `RowList` the user can select and copy it.
+Cell selectableText(const QString& content, const TextStyle& style);
 Cell symbol(const QString& name, Tint tint = Tint::secondary, int side = Metrics::symbolSize);
 /// A symbol and a text in the style's tint.
 Cell labelled(const QString& symbolName, const QString& title, const TextStyle& style = Styles::caption);

@@ -1,6 +1,7 @@
 #include "QuendrelApp/Appearance/Cells/RowList.h"
 
 #include "QuendrelApp/Appearance/Cells/CellView.h"
+#include "QuendrelApp/Appearance/Cells/SelectionOverlay.h"
 #include "Support/Collections.h"
 
 #include <QAbstractItemDelegate>
@@ -247,6 +248,7 @@ QSize RowList::sizeHint() const
 
 void RowList::doItemsLayout()
 {
+    endTextSelection();
     measureRows();
     QListView::doItemsLayout();
     updateGeometry();
@@ -284,6 +286,7 @@ void RowList::paintEvent(QPaintEvent* event)
 
 void RowList::scrollContentsBy(int dx, int dy)
 {
+    endTextSelection();
     QListView::scrollContentsBy(dx, dy);
     viewport()->update();
 }
@@ -295,6 +298,8 @@ void RowList::mousePressEvent(QMouseEvent* event)
     m_focusedControl = Target::none;
     window()->setAttribute(Qt::WA_KeyboardFocusChange, false);
     viewport()->update();
+    if (m_pressed.row != Target::none && event->spontaneous())
+        beginTextSelection(m_pressed.row, *event);
 }
 
 void RowList::mouseDoubleClickEvent(QMouseEvent*)
@@ -450,6 +455,25 @@ void RowList::trigger(Target target)
         controls[target.control].cell->action();
 }
 
+void RowList::beginTextSelection(int row, const QMouseEvent& press)
+{
+    endTextSelection();
+    const PlacedRow placed(rows()[row], frameOf(row));
+    const PlacedCell* const text = findFirst(placed.cells(), [&](const PlacedCell& each) {
+        return each.cell->selectableStyle && each.rect.contains(press.pos());
+    });
+    if (text) {
+        m_pressed = {};
+        m_textSelection = new SelectionOverlay(*text, viewport(), press);
+    }
+}
+
+void RowList::endTextSelection()
+{
+    if (m_textSelection)
+        m_textSelection->dismiss();
+}
+
 void RowList::paintRow(QPainter& painter, int row, const QRect& frame) const
 {
     const ListRow& item = rows()[row];
@@ -471,7 +495,9 @@ void RowList::paintRow(QPainter& painter, int row, const QRect& frame) const
     for (const PlacedCell& each : placed.cells()) {
         const ControlState state =
             PlacedRow::isControl(each) ? stateOf(control++) : ControlState{.enabled = each.cell->enabled};
-        if (each.cell->paint)
+        const bool isOverlaid =
+            m_textSelection && m_textSelection->isVisible() && m_textSelection->geometry() == each.rect;
+        if (each.cell->paint && !isOverlaid)
             each.cell->paint(painter, each.rect, state);
     }
 }

@@ -3,9 +3,12 @@
 #include "QuendrelApp/Appearance/Cells/Cell.h"
 
 #include <QListView>
+#include <QPointer>
 #include <QSet>
 
 namespace wexla {
+
+class SelectionOverlay;
 
 struct ListRow {
     enum class Kind {
@@ -96,6 +99,8 @@ private:
     Target targetAt(QPoint position) const;
     void setHovered(Target target);
     void trigger(Target target);
+    void beginTextSelection(int row, const QMouseEvent& press);
+    void endTextSelection();
     void paintRow(QPainter& painter, int row, const QRect& frame) const;
 
     Model* m_model;
@@ -106,6 +111,7 @@ private:
     Target m_pressed;
     QPoint m_pressPosition;
     int m_focusedControl = Target::none;
+    QPointer<SelectionOverlay> m_textSelection;
 };
 
 } // namespace wexla

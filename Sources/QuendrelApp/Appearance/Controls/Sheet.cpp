@@ -56,7 +56,7 @@ void openAsConfirmation(Sheet* sheet, const QString& title, ButtonKind kind, con
 
 Sheet::Sheet(QWidget* parent, const Heading& heading, int width)
     : QDialog(parent), m_width(width),
-      m_title(new Label({}, {TextRole::headline, Tint::primary, 3}, "sheetTitle")),
+      m_title(new Label({}, {TextRole::headline, Tint::primary, 8}, "sheetTitle")),
       m_content(column({}, {.spacing = Metrics::roomy})), m_footer(row({})), m_buttons(row({}))
 {
     setWindowModality(Qt::WindowModal);
