@@ -34,11 +34,16 @@ bool Library::isManuallyUpToDate(const PluginRow& row) const
     return marks(manualUpToDate, row.productKey, row.plugin.version);
 }
 
-bool Library::hasPendingUpdate(const PluginRow& row) const
+bool Library::isOfferedUpdate(const PluginRow& row) const
 {
     const auto update = updates.constFind(row.id);
     return update != updates.constEnd() && update->status == UpdateStatus::updateAvailable
-           && !(hidePaidUpgrades && update->isPaidUpgrade) && !isSnoozed(row) && !isManuallyUpToDate(row);
+           && !(hidePaidUpgrades && update->isPaidUpgrade);
+}
+
+bool Library::hasPendingUpdate(const PluginRow& row) const
+{
+    return isOfferedUpdate(row) && !isSnoozed(row) && !isManuallyUpToDate(row);
 }
 
 } // namespace wexla

@@ -33,7 +33,9 @@ struct Library {
     bool isSnoozed(const PluginRow& row) const;
     /// A mark lapses when another version is installed.
     bool isManuallyUpToDate(const PluginRow& row) const;
-    /// Whether or not the plug-in is hidden.
+    /// An update is available and is not a paid one that is left out.
+    bool isOfferedUpdate(const PluginRow& row) const;
+    /// An update is offered and is neither snoozed nor marked, whether or not the plug-in is hidden.
     bool hasPendingUpdate(const PluginRow& row) const;
 };
 

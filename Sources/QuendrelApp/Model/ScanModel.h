@@ -42,6 +42,8 @@ public:
     ~ScanModel() override;
 
     const ModelServices& services() const { return m_services; }
+    /// The inventory with the user's marks and the update results, for rules that need no model.
+    const Library& library() const { return m_library; }
 
     /// Calls back after any of the changes, once for all that one event made, while `context` lives:
     /// `model.observe(Change::stars | Change::pins, this, [this] { update(); })`.

@@ -1,0 +1,155 @@
+#include "QuendrelApp/Updates/UpdateRows.h"
+
+#include "PluginScanCore/Inventory/VendorCatalog.h"
+#include "Support/Collation.h"
+#include "Support/Collections.h"
+#include "Support/Text.h"
+#include "WexlaLocalizationKit/Localized.h"
+
+namespace wexla {
+namespace {
+
+/// The groups stand in the order in which their keys are first met.
+template <class Element, class KeyOf>
+std::vector<std::vector<Element>> groupedBy(const std::vector<Element>& elements, KeyOf keyOf)
+{
+    std::vector<std::vector<Element>> groups;
+    QHash<QString, std::size_t> positions;
+    for (const Element& element : elements) {
+        const QString key = std::invoke(keyOf, element);
+        if (!positions.contains(key)) {
+            positions.insert(key, groups.size());
+            groups.emplace_back();
+        }
+        groups[positions.value(key)].push_back(element);
+    }
+    return groups;
+}
+
+/// The plug-ins of each product, with the products in the order of the screen.
+std::vector<PluginRows> sortedProducts(const PluginRows& plugins)
+{
+    const auto vendorAndName = [](const PluginRows& product) {
+        const Plugin& first = product.front()->plugin;
+        return QStringList{Text::lowercased(first.manufacturer.value_or("")), Text::lowercased(first.name)};
+    };
+    std::vector<PluginRows> products = groupedBy(plugins, &PluginRow::productKey);
+    sortByKey(products, vendorAndName, [](const QStringList& a, const QStringList& b) {
+        return std::ranges::lexicographical_compare(a, b, Text::less);
+    });
+    return products;
+}
+
+std::vector<PluginFormat> formatsOf(const PluginRows& product)
+{
+    constexpr auto formats = allCases<PluginFormat>();
+    return filtered(std::vector(formats.begin(), formats.end()), [&](PluginFormat format) {
+        return std::ranges::any_of(product,
+                                   [&](const PluginRowPtr& row) { return row->plugin.format == format; });
+    });
+}
+
+UpdateRow makeRow(const Library& library, const PluginRows& product)
+{
+    const PluginRow& first = *product.front();
+    const UpdateInfo update = library.updates.value(first.id);
+    return {
+        .id = first.productKey,
+        .name = first.plugin.name,
+        .vendor = first.plugin.manufacturer,
+        .installedVersion = update.installedVersion,
+        .latestVersion = update.latestVersion,
+        .isPaidUpgrade = update.isPaidUpgrade,
+        .source = update.source,
+        .formats = formatsOf(product),
+        .firstPluginID = first.id,
+    };
+}
+
+bool hasFormat(const UpdateRow& row, std::optional<PluginFormat> format)
+{
+    return !format || contains(row.formats, *format);
+}
+
+QString vendorKey(const UpdateRow& row)
+{
+    return VendorCatalog::normalize(VendorCatalog::canonicalName(row.vendor));
+}
+
+} // namespace
+
+QString SuppressedRow::reasonText() const
+{
+    QStringList reasons;
+    if (snoozed)
+        reasons << localized("Snoozed");
+    if (marked)
+        reasons << localized("Marked up to date by you");
+    return reasons.join(" · ");
+}
+
+PluginRows pendingUpdates(const Library& library)
+{
+    return filtered(library.inventory.rows(), [&](const PluginRowPtr& row) {
+        return library.hasPendingUpdate(*row) && !library.isHidden(*row);
+    });
+}
+
+std::vector<UpdateRow> computeRows(const Library& library)
+{
+    return mapped<std::vector<UpdateRow>>(
+        sortedProducts(pendingUpdates(library)),
+        [&](const PluginRows& product) { return makeRow(library, product); });
+}
+
+std::vector<SuppressedRow> computeSuppressedRows(const Library& library)
+{
+    const PluginRows setAside = filtered(library.inventory.rows(), [&](const PluginRowPtr& row) {
+        return library.isOfferedUpdate(*row) && !library.hasPendingUpdate(*row) && !library.isHidden(*row);
+    });
+    return mapped<std::vector<SuppressedRow>>(sortedProducts(setAside), [&](const PluginRows& product) {
+        const PluginRow& first = *product.front();
+        return SuppressedRow{makeRow(library, product), library.isSnoozed(first),
+                             library.isManuallyUpToDate(first)};
+    });
+}
+
+std::vector<UpdateRow> withFormat(const std::vector<UpdateRow>& rows, std::optional<PluginFormat> format)
+{
+    return filtered(rows, [&](const UpdateRow& row) { return hasFormat(row, format); });
+}
+
+std::vector<SuppressedRow> withFormat(const std::vector<SuppressedRow>& rows,
+                                      std::optional<PluginFormat> format)
+{
+    return filtered(rows, [&](const SuppressedRow& item) { return hasFormat(item.row, format); });
+}
+
+QMap<PluginFormat, qsizetype> formatCounts(const std::vector<UpdateRow>& rows)
+{
+    QMap<PluginFormat, qsizetype> counts;
+    for (const UpdateRow& row : rows) {
+        for (const PluginFormat format : row.formats)
+            ++counts[format];
+    }
+    return counts;
+}
+
+std::vector<UpdateVendorGroup> groupedByVendor(const std::vector<UpdateRow>& rows)
+{
+    std::vector<UpdateVendorGroup> groups;
+    for (const std::vector<UpdateRow>& group : groupedBy(rows, vendorKey))
+        groups.push_back(
+            {vendorKey(group.front()), VendorCatalog::canonicalName(group.front().vendor), group});
+    sortByKey(groups, &UpdateVendorGroup::vendor, Collation::less);
+    return groups;
+}
+
+QString suppressedSummary(const std::vector<SuppressedRow>& rows)
+{
+    return localized("%lld snoozed · %lld marked up to date",
+                     std::ranges::count_if(rows, &SuppressedRow::snoozed),
+                     std::ranges::count_if(rows, &SuppressedRow::marked));
+}
+
+} // namespace wexla
