@@ -17,6 +17,7 @@ public:
     /// Shows the item in the file manager.
     virtual void reveal(const QString& path) = 0;
 
+    // These two may be called on any thread.
     virtual std::optional<QString> applicationPath(const QString& bundleIdentifier) const = 0;
     /// The bytes of an image file.
     virtual std::optional<QByteArray> applicationIcon(const QString& path) const = 0;

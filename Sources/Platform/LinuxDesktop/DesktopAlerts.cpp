@@ -1,5 +1,7 @@
 #include "Platform/LinuxDesktop/DesktopAlerts.h"
 
+#include "Support/Text.h"
+
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -22,8 +24,8 @@ int DesktopAlerts::run(const ModalAlert& alert)
     box.setIcon(iconOf(alert.style));
     box.setTextFormat(Qt::RichText);
     box.setTextInteractionFlags(Qt::TextSelectableByMouse);
-    box.setText("<p><b>" + alert.title.toHtmlEscaped() + "</b></p><p style='white-space:pre-wrap'>"
-                + alert.message.toHtmlEscaped() + "</p>");
+    box.setText("<p><b>" + Text::escapedForHtml(alert.title) + "</b></p><p style='white-space:pre-wrap'>"
+                + Text::escapedForHtml(alert.message) + "</p>");
 
     QList<QPushButton*> buttons;
     for (QString title : alert.buttons)

@@ -1,7 +1,9 @@
 #include "Platform/LinuxDesktop/DesktopFilePanels.h"
 
 #include "Platform/Locations.h"
+#include "Support/Files.h"
 #include "Support/Paths.h"
+#include "Support/Text.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -11,30 +13,61 @@ namespace wexla {
 
 namespace {
 
-/// On the heap, because its window may be destroyed while it runs.
-QFileDialog* makeDialog(const std::optional<FileType>& type)
-{
-    auto* dialog = new QFileDialog(QApplication::activeWindow());
-    if (!QDir(dialog->directory()).absolutePath().startsWith(Locations::home()))
-        dialog->setDirectory(Locations::home());
-    if (type)
-        dialog->setNameFilter(type->name + " (*." + type->extensions.join(" *.") + ")");
-    return dialog;
-}
+/// Also chooses folders with certain extensions, as if they were files.
+class FileDialog : public QFileDialog {
+public:
+    FileDialog(const std::optional<wexla::FileType>& type, bool choosesPackages)
+        : QFileDialog(QApplication::activeWindow())
+    {
+        // No desktop's own panel chooses files and folders alike.
+        setOption(DontUseNativeDialog, choosesPackages);
+        resize(820, 520);
+        if (!directory().absolutePath().startsWith(Locations::home()))
+            setDirectory(Locations::home());
+        if (type)
+            setNameFilter(type->name + " (*." + type->extensions.join(" *.") + ")");
+        if (type && choosesPackages)
+            m_packageExtensions = type->extensions;
+        connect(this, &QFileDialog::directoryEntered, this, &FileDialog::choosePackage);
+    }
 
-std::optional<QString> run(const QPointer<QFileDialog>& dialog)
-{
-    const bool accepted = dialog->exec() == QDialog::Accepted;
-    const QStringList paths = accepted && dialog ? dialog->selectedFiles() : QStringList();
-    delete dialog;
-    return paths.isEmpty() ? std::nullopt : std::optional(paths.first());
-}
+    /// Runs the dialog and deletes it, unless its window has done so meanwhile.
+    static std::optional<QString> run(const QPointer<FileDialog>& dialog)
+    {
+        const bool accepted = dialog->exec() == Accepted && dialog;
+        const auto path = accepted ? dialog->m_package.value_or(dialog->selectedFiles().value(0)) : QString();
+        delete dialog;
+        return Text::nonEmpty(path);
+    }
+
+private:
+    void accept() override
+    {
+        if (!choosePackage(selectedFiles().value(0)))
+            QFileDialog::accept();
+    }
+
+    bool choosePackage(const QString& path)
+    {
+        if (!m_packageExtensions.contains(Paths::extension(path), Qt::CaseInsensitive)
+            || !Files::isDirectory(path))
+            return false;
+        m_package = path;
+        // The next panel opens where this one was left.
+        setDirectory(Paths::parent(path));
+        done(Accepted);
+        return true;
+    }
+
+    QStringList m_packageExtensions;
+    std::optional<QString> m_package;
+};
 
 } // namespace
 
 std::optional<QString> DesktopFilePanels::open(const OpenPanel& panel)
 {
-    QFileDialog* const dialog = makeDialog(panel.type);
+    auto* dialog = new FileDialog(panel.type, panel.choice == OpenPanel::Choice::fileOrPackage);
     const bool choosesFolder = panel.choice == OpenPanel::Choice::folder;
     dialog->setFileMode(choosesFolder ? QFileDialog::Directory : QFileDialog::ExistingFile);
     dialog->setOption(QFileDialog::ShowDirsOnly, choosesFolder);
@@ -42,32 +75,18 @@ std::optional<QString> DesktopFilePanels::open(const OpenPanel& panel)
         dialog->setWindowTitle(*panel.message);
     if (panel.prompt)
         dialog->setLabelText(QFileDialog::Accept, *panel.prompt);
-
-    // No desktop's own panel chooses files and folders alike; in Qt's, entering a package chooses it.
-    std::optional<QString> package;
-    if (panel.choice == OpenPanel::Choice::fileOrPackage && panel.type) {
-        dialog->setOption(QFileDialog::DontUseNativeDialog);
-        QObject::connect(dialog, &QFileDialog::directoryEntered, dialog, [&](const QString& folder) {
-            if (panel.type->extensions.contains(Paths::extension(folder), Qt::CaseInsensitive)) {
-                package = folder;
-                dialog->setDirectory(Paths::parent(folder));
-                dialog->reject();
-            }
-        });
-    }
-    const auto path = run(dialog);
-    return package ? package : path;
+    return FileDialog::run(dialog);
 }
 
 std::optional<QString> DesktopFilePanels::save(const SavePanel& panel)
 {
-    QFileDialog* const dialog = makeDialog(panel.type);
+    auto* dialog = new FileDialog(panel.type, false);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     if (panel.type)
         dialog->setDefaultSuffix(panel.type->extensions.value(0));
     // The name may come from a file that somebody else made, and must not choose the folder.
     dialog->selectFile(QString(panel.proposedName).replace('/', '-'));
-    return run(dialog);
+    return FileDialog::run(dialog);
 }
 
 } // namespace wexla

@@ -302,9 +302,11 @@ void RowList::mousePressEvent(QMouseEvent* event)
         beginTextSelection(m_pressed.row, *event);
 }
 
-void RowList::mouseDoubleClickEvent(QMouseEvent*)
+void RowList::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    // The first click may have moved another row's button under the pointer.
+    // The first click may have removed its row, and moved another's button under the pointer.
+    if (const int row = targetAt(event->pos()).row; row != Target::none && rows()[row].id == m_clickedID)
+        mousePressEvent(event);
 }
 
 void RowList::mouseMoveEvent(QMouseEvent* event)
@@ -324,12 +326,13 @@ void RowList::mouseReleaseEvent(QMouseEvent* event)
     viewport()->update();
     if (target.row == Target::none || target != targetAt(event->pos()))
         return;
+
+    const QString id = rows()[target.row].id;
+    m_clickedID = id;
     if (target.control != Target::none)
         return trigger(target);
     if (rows()[target.row].kind == Kind::header)
         return;
-
-    const QString id = rows()[target.row].id;
     setCurrentID(id);
     Q_EMIT chosen(id, event->modifiers());
     Q_EMIT opened(id);

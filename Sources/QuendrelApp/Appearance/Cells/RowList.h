@@ -110,6 +110,7 @@ private:
     Target m_hovered;
     Target m_pressed;
     QPoint m_pressPosition;
+    QString m_clickedID;
     int m_focusedControl = Target::none;
     QPointer<SelectionOverlay> m_textSelection;
 };

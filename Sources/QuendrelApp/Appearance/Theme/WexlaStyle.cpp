@@ -4,11 +4,7 @@
 #include "QuendrelApp/Appearance/Theme/Typography.h"
 #include "QuendrelApp/Appearance/Theme/WexlaStyleParts.h"
 
-#include <QComboBox>
 #include <QHeaderView>
-#include <QLineEdit>
-#include <QStyledItemDelegate>
-#include <QTextEdit>
 
 namespace wexla {
 
@@ -38,6 +34,7 @@ int WexlaStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, cons
     case PM_ExclusiveIndicatorHeight:
         return 16;
     case PM_SmallIconSize:
+    case PM_ListViewIconSize:
     case PM_ButtonIconSize:
         return Metrics::symbolSize;
     case PM_MessageBoxIconSize:
@@ -54,6 +51,11 @@ int WexlaStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, cons
     case PM_MenuPanelWidth:
     case PM_SplitterWidth:
         return 1;
+    case PM_LayoutLeftMargin:
+    case PM_LayoutTopMargin:
+    case PM_LayoutRightMargin:
+    case PM_LayoutBottomMargin:
+        return Metrics::section;
     case PM_DefaultFrameWidth:
         return isTextArea(widget) ? 3 : 1;
     case PM_HeaderDefaultSectionSizeVertical:
@@ -72,6 +74,7 @@ int WexlaStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWid
 {
     switch (hint) {
     case SH_DialogButtonBox_ButtonsHaveIcons:
+    case SH_ComboBox_Popup:
     case SH_EtchDisabledText:
     case SH_UnderlineShortcut:
     case SH_ItemView_ActivateItemOnSingleClick:
@@ -111,6 +114,8 @@ QIcon WexlaStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, 
     case SP_DirIcon:
     case SP_DirHomeIcon:
         return symbolIcon("folder", Tint::accent);
+    case SP_ComputerIcon:
+        return symbolIcon("laptopcomputer.and.arrow.down");
     case SP_FileIcon:
         return symbolIcon("doc");
     default:
@@ -142,9 +147,6 @@ QSize WexlaStyle::sizeFromContents(ContentsType type, const QStyleOption* option
 
 QRect WexlaStyle::subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const
 {
-    if (element == SE_HeaderArrow)
-        return {option->rect.right() - 17, option->rect.top(), 12, option->rect.height()};
-
     const QRect rect = QProxyStyle::subElementRect(element, option, widget);
     const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
     if (element == SE_LineEditContents && frame && frame->lineWidth > 0)
@@ -190,7 +192,7 @@ void WexlaStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
     case PE_IndicatorRadioButton:
         return drawRadioButton(*painter, *option);
     case PE_IndicatorHeaderArrow:
-        return drawSortArrow(*painter, *option);
+        return drawSortArrow(*painter, *option, widget);
     case PE_PanelItemViewRow:
         return drawRowStripe(*painter, *option);
     case PE_PanelItemViewItem:

@@ -127,12 +127,12 @@ void drawHeaderSection(QPainter& painter, const QStyleOption& option, bool withD
         painter.fillRect(QRect(rect.right(), rect.top() + 7, 1, rect.height() - 14), color(Tint::hairline));
 }
 
-void drawSortArrow(QPainter& painter, const QStyleOption& option)
+void drawSortArrow(QPainter& painter, const QStyleOption& option, const QWidget* header)
 {
     // Qt calls the indicator of an ascending column "SortDown".
     const auto indicator = static_cast<const QStyleOptionHeader&>(option).sortIndicator;
-    if (indicator != QStyleOptionHeader::None)
-        paintChevron(painter, QRectF(option.rect).center(),
+    if (header && indicator != QStyleOptionHeader::None)
+        paintChevron(painter, QPointF(option.rect.center().x(), header->height() / 2.0),
                      indicator == QStyleOptionHeader::SortDown ? Qt::UpArrow : Qt::DownArrow);
 }
 

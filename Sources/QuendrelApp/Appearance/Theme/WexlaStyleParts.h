@@ -20,7 +20,7 @@ void drawTab(QPainter& painter, const QStyleOption& option);
 void drawProgressBar(QPainter& painter, const QStyleOptionProgressBar& option);
 
 void drawHeaderSection(QPainter& painter, const QStyleOption& option, bool withDivider);
-void drawSortArrow(QPainter& painter, const QStyleOption& option);
+void drawSortArrow(QPainter& painter, const QStyleOption& option, const QWidget* header);
 void drawRowStripe(QPainter& painter, const QStyleOption& option);
 void drawItemSelection(QPainter& painter, const QStyleOption& option);
 

@@ -1,0 +1,57 @@
+#include "Helpers/Screens/Driving.h"
+#include "Platform/LinuxDesktop/DesktopAlerts.h"
+#include "Platform/LinuxDesktop/DesktopFilePanels.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+namespace wexla::test {
+
+namespace {
+
+void whenOpen(const std::function<void(QWidget& dialog)>& action)
+{
+    QTimer::singleShot(0, [action] { action(*QApplication::activeModalWidget()); });
+}
+
+void enterPathWhenOpen(const QString& path)
+{
+    whenOpen([path](QWidget& dialog) {
+        dialog.findChild<QLineEdit*>("fileNameEdit")->setText(path);
+        static_cast<QDialog&>(dialog).accept();
+    });
+}
+
+} // namespace
+
+TEST(DesktopFilePanels, ASavedNameGetsTheTypesExtensionAndCancellingGivesNothing)
+{
+    const SavePanel panel{"plugins.csv", FileType{"CSV", {"csv"}}};
+    enterPathWhenOpen(scratchPath("mine"));
+    EXPECT_EQ(DesktopFilePanels().save(panel), scratchPath("mine.csv"));
+
+    whenOpen([](QWidget& dialog) { dialog.close(); });
+    EXPECT_EQ(DesktopFilePanels().save(panel), std::nullopt);
+}
+
+TEST(DesktopFilePanels, APackageIsChosenLikeAFile)
+{
+    const OpenPanel panel{OpenPanel::Choice::fileOrPackage, FileType{"Sessions", {"rpp", "logicx"}}};
+    for (const QString& path : {writeFile(scratchPath("Song.rpp")), makeFolder(scratchPath("Song.logicx"))}) {
+        enterPathWhenOpen(path);
+        EXPECT_EQ(DesktopFilePanels().open(panel), path);
+    }
+}
+
+TEST(DesktopAlerts, ReturnChoosesTheFirstButtonAndEscapeTheLast)
+{
+    for (const auto& [key, button] : {std::pair(Qt::Key_Return, 0), std::pair(Qt::Key_Escape, 1)}) {
+        whenOpen([key = key](QWidget& dialog) { QTest::keyClick(&dialog, key); });
+        EXPECT_EQ(DesktopAlerts().run({.title = "Failed", .buttons = {"Retry", "Quit"}}), button);
+    }
+}
+
+} // namespace wexla::test

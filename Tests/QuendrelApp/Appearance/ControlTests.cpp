@@ -1,0 +1,122 @@
+#include "Helpers/Screens/ScreenTest.h"
+#include "QuendrelApp/Appearance/Kit.h"
+
+#include <QTextDocumentFragment>
+
+namespace wexla::test {
+
+namespace {
+
+using ControlTest = ScreenTest;
+
+const QString hostileName = "<b>R&B</b> %1 " + QString(1000, 'W');
+
+} // namespace
+
+TEST_F(ControlTest, AStrangersNameWidensNothing)
+{
+    auto* content = Layout::column({
+        new Label(hostileName),
+        new Label(hostileName, Styles::paragraph),
+        new SelectableLabel(hostileName),
+        new Button({.title = hostileName}),
+        new CellView(Cells::row({Cells::text(hostileName), Cells::badge(hostileName, Tint::blue)})),
+        new EmptyState({"tray", hostileName, hostileName}),
+    });
+    EXPECT_LT(show(Layout::widget(content)).minimumSizeHint().width(), 300);
+}
+
+TEST_F(ControlTest, TooltipsAndMenusShowMarkupAsItStands)
+{
+    EXPECT_EQ(QTextDocumentFragment::fromHtml(plainToolTip(hostileName)).toPlainText(), hostileName);
+
+    QMenu menu;
+    EXPECT_EQ(addMenuItem(menu, {.title = "R&B\tmix"})->text(), "R&&B mix");
+}
+
+TEST_F(ControlTest, WrappedTextEndsInAnEllipsisOnItsLastLine)
+{
+    const QStringList lines = textLines(hostileName, {.lines = 2}, 200);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines.last().endsWith("…"));
+    EXPECT_EQ(textLines("one\n\ntwo", Styles::paragraph, 200), (QStringList{"one", "", "two"}));
+}
+
+TEST_F(ControlTest, ReturnNeverConfirmsADestructiveSheetAndEscapeCancels)
+{
+    int confirmed = 0;
+    confirm(&show(new QWidget), {"Delete?"}, "Delete", ButtonKind::destructive, [&] { ++confirmed; });
+    find(sheet(), "confirm").setFocus();
+    pressKey(sheet(), Qt::Key_Return);
+    pressKey(sheet(), Qt::Key_Escape);
+
+    EXPECT_EQ(currentSheet(), nullptr);
+    EXPECT_EQ(confirmed, 0);
+}
+
+TEST_F(ControlTest, ReturnConfirmsATextPrompt)
+{
+    QStringList answers;
+    askForText(&show(new QWidget), {"New list", "Name", "old", "Create"},
+               [&](const QString& text) { answers << text; });
+    typeText(sheet(), "text", "Mixing");
+    pressKey(sheet(), Qt::Key_Return);
+
+    EXPECT_EQ(answers, QStringList{"Mixing"});
+    EXPECT_EQ(currentSheet(), nullptr);
+}
+
+TEST_F(ControlTest, ABusySheetStaysOpenAndFollowsItsContent)
+{
+    auto* busy = new Sheet(&show(new QWidget), {"Moving"});
+    auto* note = new Label("Short", Styles::note);
+    busy->addContent({note});
+    busy->addCancelButton();
+    busy->open();
+    busy->setDismissible(false);
+
+    pressKey(*busy, Qt::Key_Escape);
+    click(*busy, "cancel");
+    busy->close();
+    ASSERT_EQ(currentSheet(), busy);
+
+    note->setText(hostileName);
+    flushEvents();
+    EXPECT_EQ(busy->width(), 460);
+    EXPECT_GE(note->height(), note->heightForWidth(note->width()));
+}
+
+TEST_F(ControlTest, AnAlertWithManyLinesScrollsInsteadOfOutgrowingTheScreen)
+{
+    showAlert(&show(new QWidget), {"Failed", QString("Could not move it.\n").repeated(500)});
+    EXPECT_LT(sheet().height(), 450);
+}
+
+TEST_F(ControlTest, SegmentsReportTheUsersChoicesOnly)
+{
+    auto* control = new SegmentedControl("View", {{"list", "List"}, {"cards", "Cards"}});
+    QWidget& window = show(Layout::widget(Layout::row({control})));
+    QList<int> chosen;
+    QObject::connect(control, &SegmentedControl::chosen, control, [&](int index) { chosen << index; });
+
+    control->setCurrentIndex(1);
+    click(window, "list");
+    find(window, "list").setFocus();
+    pressKey(window, Qt::Key_Right);
+
+    EXPECT_EQ(chosen, (QList{0, 1}));
+}
+
+TEST_F(ControlTest, ADroppedFileReachesTheAction)
+{
+    QWidget& window = show(new QWidget);
+    QStringList paths;
+    const auto* zone = new DropZone(&window, [&](const QString& path) { paths << path; });
+
+    dropFile(window, "/songs/a #1.rpp");
+
+    EXPECT_EQ(paths, QStringList{"/songs/a #1.rpp"});
+    EXPECT_FALSE(zone->isVisible());
+}
+
+} // namespace wexla::test

@@ -1,0 +1,126 @@
+#include "Helpers/Screens/ScreenTest.h"
+#include "QuendrelApp/Appearance/Kit.h"
+
+#include <QScrollBar>
+#include <QTest>
+
+namespace wexla::test {
+
+namespace {
+
+using Kind = ListRow::Kind;
+
+class RowListTest : public ScreenTest {
+protected:
+    RowListTest()
+    {
+        QObject::connect(&list, &RowList::chosen, &list,
+                         [this](const QString& id) { events << "chosen " + id; });
+        QObject::connect(&list, &RowList::menuRequested, &list, [this](const QString& id, QPoint position) {
+            addMenuItem(contextMenu(&list, position), {.title = "Hide " + id},
+                        [this, id] { events << "hide " + id; });
+        });
+    }
+
+    ListRow row(const QString& id, Kind kind = Kind::row)
+    {
+        const auto content = [this, id] {
+            ++cellsMade;
+            return Cells::row(
+                {Cells::text(id, {.lines = 2}), Cells::stretch(),
+                 Cells::button({.name = "off", .symbol = "eye", .enabled = false},
+                               [this] { events << "off"; }),
+                 Cells::button({.name = "remove", .symbol = "trash"}, [this, id] { remove(id); })});
+        };
+        return {id, content, kind};
+    }
+
+    void showNumberedRows(int count)
+    {
+        std::vector<ListRow> rows;
+        for (int index = 0; index < count; ++index) {
+            rows.push_back(row(QString::number(index), index % 100 == 0 ? Kind::header : Kind::row));
+            rows.back().heightClass = 0;
+        }
+        list.setRows(rows);
+    }
+
+    void remove(const QString& id)
+    {
+        std::vector<ListRow> rows = list.rows();
+        std::erase_if(rows, [&](const ListRow& each) { return each.id == id; });
+        list.setRows(rows);
+        events << "removed " + id;
+    }
+
+    RowList& list = show(new RowList("list"), {700, 400});
+    QStringList events;
+    int cellsMade = 0;
+};
+
+} // namespace
+
+TEST_F(RowListTest, AClickGoesToTheButtonOrElseToTheRow)
+{
+    list.setRows({row("a"), row("b"), row("c")});
+    clickInRow(list, "b", "remove");
+    clickRow(list, "c");
+    choose(openRowMenu(list, "a"), "Hide a");
+    EXPECT_EQ(events, (QStringList{"removed b", "chosen c", "hide a"}));
+}
+
+TEST_F(RowListTest, ADoubleClickDoesNotReachTheRowThatMovedUp)
+{
+    list.setRows({row("a"), row("b")});
+    const QPoint button = list.controlRect("a", "remove").center();
+    QTest::mouseDClick(list.windowHandle(), Qt::LeftButton, {}, list.viewport()->mapTo(&list, button));
+    EXPECT_EQ(events, QStringList{"removed a"});
+}
+
+TEST_F(RowListTest, TheKeyboardPassesOverHeadersAndDisabledButtons)
+{
+    list.setRows({row("a"), row("section", Kind::header), row("b")});
+    list.setFocus();
+    list.setCurrentID("a");
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Tab, Qt::Key_Space})
+        pressKey(list, key);
+    EXPECT_EQ(events, (QStringList{"chosen b", "removed b"}));
+}
+
+TEST_F(RowListTest, ALongNameGivesWayToTheButtons)
+{
+    const QString name(1000, 'W');
+    list.setRows({row(name)});
+    EXPECT_TRUE(list.viewport()->rect().contains(list.controlRect(name, "remove")));
+}
+
+TEST_F(RowListTest, CardsFormALevelGridThatFollowsTheWidth)
+{
+    const QString tall(100, 'W');
+    list.setRows({row("a", Kind::card), row(tall, Kind::card), row("c", Kind::card), row("d", Kind::card)});
+    EXPECT_EQ(list.rowRect("c").top(), list.rowRect("a").top());
+    EXPECT_EQ(list.rowRect("a").height(), list.rowRect(tall).height());
+    EXPECT_GT(list.rowRect("d").top(), list.rowRect("a").bottom());
+
+    list.resize(450, 400);
+    flushEvents();
+    EXPECT_GT(list.rowRect("c").top(), list.rowRect("a").bottom());
+}
+
+TEST_F(RowListTest, ALongListMakesOnlyTheCellsInViewAndKeepsItsPlace)
+{
+    showNumberedRows(10'000);
+    list.setCurrentID("5050");
+    list.grab();
+    EXPECT_LT(cellsMade, 100);
+
+    const QRect before = list.rowRect("5050");
+    showNumberedRows(10'000);
+    flushEvents();
+    EXPECT_EQ(list.rowRect("5050"), before);
+    EXPECT_EQ(list.currentIndex().row(), 5050);
+    EXPECT_TRUE(list.viewport()->rect().contains(list.controlRect("5000", "remove")))
+        << "the header is pinned";
+}
+
+} // namespace wexla::test
