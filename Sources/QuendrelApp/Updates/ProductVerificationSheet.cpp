@@ -124,7 +124,7 @@ void ProductVerificationSheet::showSection(VerificationSection section)
     m_list->setRows(mapped<std::vector<ListRow>>(items, [this](const ProductVerificationItem& item) {
         return ListRow{.id = item.id,
                        .content = [&logos = m_logos, item] { return productCell(logos, item); },
-                       .heightClass = int(item.formats.size())};
+                       .heightClass = 0};
     }));
     m_list->scrollToTop();
     m_list->setHidden(items.empty());

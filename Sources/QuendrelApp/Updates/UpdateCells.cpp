@@ -70,7 +70,7 @@ Cell updateButton(const Actions& actions)
 
 } // namespace
 
-Cell updateRow(VendorLogoStore& logos, const UpdateRow& row, const Actions& actions)
+Cell updateRowView(VendorLogoStore& logos, const UpdateRow& row, const Actions& actions)
 {
     Cell details =
         Cells::column({nameAndVendor(row.name, row.vendor, Styles::name),
@@ -88,7 +88,7 @@ Cell updateCard(VendorLogoStore& logos, const UpdateRow& row, const Actions& act
         {Cells::row({Cells::vendorLogo(logos, row.vendor, cardLogoSize),
                      atLeastAsTall(Cells::text(row.name, cardNameStyle), nameHeight)},
                     {.spacing = Metrics::spacing}),
-         offer(row), formatBadges(row.formats),
+         offer(row), Cells::flow(formatBadges(row.formats).children),
          Cells::row({reportButton(actions), Cells::stretch(), updateButton(actions)}, {.spacing = 0})},
         Metrics::spacing);
 }
@@ -99,7 +99,7 @@ Cell vendorHeader(VendorLogoStore& logos, const UpdateVendorGroup& group)
                        Cells::text(group.vendor, Styles::headline), Cells::count(std::ssize(group.rows))});
 }
 
-Cell suppressedRow(VendorLogoStore& logos, const SuppressedRow& item, const Action& onUndo)
+Cell suppressedUpdateRowView(VendorLogoStore& logos, const SuppressedRow& item, const Action& onUndo)
 {
     const UpdateRow& row = item.row;
     Cell details = Cells::column(
@@ -125,7 +125,7 @@ Cell nameAndVendor(const QString& name, const std::optional<QString>& vendor, co
 
 Cell formatBadges(const std::vector<PluginFormat>& formats)
 {
-    return Cells::flow(mapped<std::vector<Cell>>(formats, Cells::formatBadge));
+    return Cells::row(mapped<std::vector<Cell>>(formats, Cells::formatBadge), {.spacing = Metrics::tight});
 }
 
 } // namespace wexla::UpdateCells

@@ -14,10 +14,10 @@ struct Actions {
     Action reportAction;
 };
 
-Cell updateRow(VendorLogoStore& logos, const UpdateRow& row, const Actions& actions);
+Cell updateRowView(VendorLogoStore& logos, const UpdateRow& row, const Actions& actions);
 Cell updateCard(VendorLogoStore& logos, const UpdateRow& row, const Actions& actions);
 Cell vendorHeader(VendorLogoStore& logos, const UpdateVendorGroup& group);
-Cell suppressedRow(VendorLogoStore& logos, const SuppressedRow& item, const Action& onUndo);
+Cell suppressedUpdateRowView(VendorLogoStore& logos, const SuppressedRow& item, const Action& onUndo);
 
 // The parts that the verification sheet shares.
 Cell nameAndVendor(const QString& name, const std::optional<QString>& vendor, const TextStyle& nameStyle,

@@ -89,7 +89,7 @@ QWidget* UpdatesBars::makeChipsBar()
                                                  {"gridMode", localized("Cards"), "square.grid.2x2"}});
     setHelp(m_viewMode, localized("List or vendor cards"));
     connect(m_viewMode, &SegmentedControl::chosen, this, &UpdatesBars::viewModeChanged);
-    return controlBar({grow(flow(chips)), aligned(m_viewMode, Qt::AlignTop)});
+    return controlBar({grow(stack({stretch, flow(chips), stretch})), aligned(m_viewMode, Qt::AlignTop)});
 }
 
 } // namespace wexla

@@ -62,7 +62,7 @@ void UpdatesView::connectControls()
     connect(m_bars, &UpdatesBars::viewModeChanged, this, &UpdatesView::refresh);
 
     connect(m_list, &RowList::chosen, this, &UpdatesView::selectRow);
-    connect(m_list, &RowList::menuRequested, this, &UpdatesView::showRowMenu);
+    connect(m_list, &RowList::menuRequested, this, &UpdatesView::updateRowContextMenu);
 
     connect(m_placeholder, &UpdatesPlaceholder::verificationRequested, this,
             &UpdatesView::showVerificationDetails);
@@ -118,7 +118,7 @@ void UpdatesView::setShowSuppressed(bool show)
 
 std::vector<ListRow> UpdatesView::productItems(const std::vector<UpdateRow>& rows, ListRow::Kind kind)
 {
-    const auto draw = kind == ListRow::Kind::card ? UpdateCells::updateCard : UpdateCells::updateRow;
+    const auto draw = kind == ListRow::Kind::card ? UpdateCells::updateCard : UpdateCells::updateRowView;
     // Finding a vendor's updater reads the disk, so it is done once here and not while painting.
     QMap<std::optional<QString>, QString> helpByVendor;
     return mapped<std::vector<ListRow>>(rows, [&](const UpdateRow& row) {
@@ -156,7 +156,8 @@ std::vector<ListRow> UpdatesView::suppressedSection(const std::vector<Suppressed
     std::vector<ListRow> section{{"suppressed", header, ListRow::Kind::header}};
     for (const SuppressedRow& item : items) {
         const auto content = [this, item] {
-            return UpdateCells::suppressedRow(m_services.logos, item, [this, item] { bringBack(item); });
+            return UpdateCells::suppressedUpdateRowView(m_services.logos, item,
+                                                        [this, item] { bringBack(item); });
         };
         section.push_back({"suppressed:" + item.row.id, content, ListRow::Kind::row, uniformHeight});
     }
@@ -176,7 +177,7 @@ void UpdatesView::selectRow(const QString& id)
     }
 }
 
-void UpdatesView::showRowMenu(const QString& id, QPoint globalPosition)
+void UpdatesView::updateRowContextMenu(const QString& id, QPoint globalPosition)
 {
     const UpdateRow* found = findRow(id);
     if (!found)

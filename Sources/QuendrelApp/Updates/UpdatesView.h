@@ -38,7 +38,7 @@ private:
 
     const UpdateRow* findRow(const QString& id) const;
     void selectRow(const QString& id);
-    void showRowMenu(const QString& id, QPoint globalPosition);
+    void updateRowContextMenu(const QString& id, QPoint globalPosition);
     void snoozeRow(const UpdateRow& row);
     void markRow(const UpdateRow& row);
     void bringBack(const SuppressedRow& item);

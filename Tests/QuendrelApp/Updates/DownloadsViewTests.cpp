@@ -48,9 +48,7 @@ TEST_F(DownloadsViewTest, AnInstallerMovesOnlyAfterConfirmationAndComesBackWitho
               "Big Verb 1.5.0.dmg, v1.5.0, updates Big Verb, 9 bytes  ·  " + path + ", Move to Quarantine");
 
     clickInRow(list(), path, "quarantine");
-    pressKey(sheet(), Qt::Key_Return);
-    if (currentSheet())
-        pressKey(sheet(), Qt::Key_Escape);
+    pressKey(sheet(), Qt::Key_Escape);
     EXPECT_TRUE(Files::exists(path));
 
     quarantine(path);

@@ -1,6 +1,7 @@
 #include "Helpers/Model/ModelHarness.h"
 #include "Helpers/Screens/ScreenTest.h"
 #include "Platform/Locations.h"
+#include "Platform/UserDefaults.h"
 #include "PluginScanCore/Updates/UpdatePreferences.h"
 #include "PluginScanCore/Updates/VendorLinks.h"
 #include "QuendrelApp/Appearance/Kit.h"
@@ -220,6 +221,18 @@ TEST_F(UpdatesViewTest, VerificationOpensOnWhatNeedsAManualCheckAndFollowsTheOnl
     const RowList& products = find<RowList>(sheet(), "verificationList");
     EXPECT_THAT(rowText(products, verb), HasText("Update available, AU, VST3"));
     EXPECT_THAT(rowText(products, "acme|gate"), HasText("Verified up to date"));
+}
+
+TEST_F(UpdatesViewTest, VerificationIsFreshWhenTheScreenAppears)
+{
+    openWithUpdates();
+    const QSignalBlocker unannounced(UserDefaults::standard());
+    UpdatePreferences::setCheckOnlineEnabled(false);
+
+    view = &show(new UpdatesView(app.model(), screenServices));
+    click(*view, "verification");
+
+    EXPECT_THAT(visibleTexts(sheet()), Contains(HasText("Online checking is off")));
 }
 
 TEST_F(UpdatesViewTest, AHostileNameShowsAsItStandsAndPushesNoButtonAway)
