@@ -1,13 +1,15 @@
 #pragma once
 
-#include "QuendrelApp/Model/Filter.h"
-
-#include <QWidget>
+#include "QuendrelApp/Appearance/Kit.h"
+#include "QuendrelApp/Model/Requests.h"
+#include "QuendrelApp/Model/ScanModel.h"
 
 namespace wexla {
 
-class ScanModel;
-struct ScreenServices;
+class LibraryControls;
+class LibraryView;
+class Sidebar;
+class SlidingPane;
 
 /// All that the main window shows below its menus: the sidebar, the toolbar, the screen that the filter
 /// names, the inspector, the tour and the model's alerts. Once shown it hands the model its undo history,
@@ -22,14 +24,44 @@ public:
     void setFilter(const Filter& filter);
 
     /// Of what the filter shows; plain text. The toolbar has it too.
-    QString title() const;
+    QString title() const { return m_title; }
 
 Q_SIGNALS:
     void filterChanged(const wexla::Filter& filter);
     void titleChanged(const QString& title);
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
+    // ContentView.cpp
+    QWidget* makeSplitView();
+    QWidget* makeDetailColumn();
+    void connectParts();
+    void appear();
+    void showTitles();
+    void setSidebarShown(bool shown);
+    void setInspectorShown(bool shown);
+
+    // ContentViewScreens.cpp
+    void showScreen();
+    QWidget* makeScreen();
+
+    ScanModel& m_model;
+    ScreenServices m_services;
+    UndoManager m_undoManager;
     Filter m_filter;
+    QString m_title;
+
+    Sidebar* m_sidebar;
+    Button* m_sidebarToggle;
+    LibraryControls* m_controls;
+    Button* m_inspectorToggle;
+    ScreenHeader* m_header;
+    LibraryView* m_library;
+    /// Holds the screen of a filter that is not a list, for only as long as the user stays on it.
+    QWidget* m_screenHost;
+    SlidingPane* m_inspectorPane = nullptr;
 };
 
 } // namespace wexla

@@ -56,13 +56,13 @@ void Banner::paintEvent(QPaintEvent*)
     strokeRounded(painter, rect(), Metrics::cardRadius, color(m_tint, 0.18));
 }
 
-ScreenHeader::ScreenHeader(const std::vector<Item>& controls)
+ScreenHeader::ScreenHeader(const std::vector<Item>& controls, const std::vector<Item>& leading)
     : m_title(new Label({}, Styles::title, "screenTitle")),
       m_subtitle(new Label({}, Styles::caption, "screenSubtitle"))
 {
     constexpr int height = 58;
-    QBoxLayout* const content =
-        row({grow(stack({stretch, m_title, m_subtitle, stretch}))}, {.margins = Metrics::barMargins});
+    QBoxLayout* const content = row(leading, {.margins = Metrics::barMargins});
+    append(content, {grow(stack({stretch, m_title, m_subtitle, stretch}))});
     append(content, controls);
     setLayout(stack({grow(content), divider()}));
     setFixedHeight(height);

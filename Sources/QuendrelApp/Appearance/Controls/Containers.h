@@ -53,7 +53,8 @@ class ScreenHeader : public QWidget {
     Q_OBJECT
 
 public:
-    explicit ScreenHeader(const std::vector<Layout::Item>& controls = {});
+    explicit ScreenHeader(const std::vector<Layout::Item>& controls = {},
+                          const std::vector<Layout::Item>& leading = {});
 
     void setTitle(const QString& title) { m_title->setText(title); }
     void setSubtitle(const QString& subtitle);

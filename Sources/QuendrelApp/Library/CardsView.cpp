@@ -1,0 +1,119 @@
+#include "QuendrelApp/Library/CardsView.h"
+
+#include "QuendrelApp/Appearance/Kit.h"
+#include "QuendrelApp/Library/PluginDragPayload.h"
+#include "Support/Collections.h"
+
+namespace wexla {
+namespace {
+
+/// Judged by its length: measuring every name would make each keystroke of a search wait for it.
+int nameLines(const Plugin& plugin)
+{
+    constexpr int longestOnOneLine = 20;
+    return plugin.name.size() > longestOnOneLine ? 2 : 1;
+}
+
+Cell pluginCard(const Plugin& plugin, bool starred)
+{
+    constexpr int markSide = 12;
+    const TextStyle nameStyle{TextRole::bodyStrong, Tint::primary, nameLines(plugin)};
+    const int lineHeight = textHeight("X", nameStyle, markSide);
+    const auto mark = [&](const char* symbol, Tint tint) {
+        return Cells::symbol(symbol, tint, markSide).padded({0, (lineHeight - markSide) / 2, 0, 0});
+    };
+
+    Cell name = Cells::row({Cells::text(plugin.name, nameStyle).growing().withHelp(plugin.name),
+                            Cells::when(starred, mark("star.fill", Tint::yellow)),
+                            Cells::when(plugin.isProtected, mark("lock.fill", Tint::secondary)),
+                            Cells::custom({0, nameStyle.lines * lineHeight}, {})},
+                           {.spacing = Metrics::tight, .alignment = Qt::AlignTop});
+    Cell facts =
+        Cells::row({Cells::formatBadge(plugin.format), Cells::when(plugin.isDemo, Cells::demoBadge()),
+                    Cells::text(plugin.version.value_or("—"), {TextRole::caption2, Tint::secondary})});
+    return Cells::column({std::move(name), std::move(facts), Cells::row({Cells::archBadge(plugin)})},
+                         Metrics::spacing);
+}
+
+Cell vendorHeader(const VendorGroup& group, VendorLogoStore& logos)
+{
+    constexpr int logoSide = 20;
+    return Cells::row({Cells::vendorLogo(logos, group.vendor, logoSide),
+                       Cells::text(group.vendor, Styles::headline), Cells::count(std::ssize(group.plugins))});
+}
+
+} // namespace
+
+CardsView::CardsView(const ScanModel& model, VendorLogoStore& logos)
+    : RowList("pluginCards", localized("Library")), m_library(model), m_logos(logos)
+{
+    connect(this, &RowList::chosen, this, &CardsView::select);
+    connect(this, &RowList::menuRequested, this, &CardsView::requestMenu);
+    connect(this, &RowList::dragged, this, [this](const QString& id) {
+        PluginDragPayload::drag(this, m_selection.targets(id, m_library.displayedRows()));
+    });
+    model.observe(Change::stars, this, [this] { viewport()->update(); });
+}
+
+void CardsView::setGroups(const std::vector<VendorGroup>& groups)
+{
+    if (groups == m_groups)
+        return;
+    // The rows refer to their groups, so the old ones must last until they are replaced.
+    const std::vector<VendorGroup> previous = std::exchange(m_groups, groups);
+
+    std::vector<ListRow> items;
+    items.reserve(m_groups.size() + m_library.displayedRows().size());
+    for (const VendorGroup& group : m_groups) {
+        items.push_back(
+            {group.id, [this, &group] { return vendorHeader(group, m_logos); }, ListRow::Kind::header, 0});
+        for (const PluginRowPtr& row : group.plugins) {
+            const auto card = [this, &row] {
+                return pluginCard(row->plugin, m_library.starred().contains(row->productKey));
+            };
+            items.push_back({row->id, card, ListRow::Kind::card, nameLines(row->plugin)});
+        }
+    }
+    setRows(std::move(items));
+}
+
+void CardsView::showSelection(const Selection& selection)
+{
+    if (selection.focusedID && selection.focusedID != m_selection.focusedID)
+        setCurrentID(*selection.focusedID);
+    highlight(selection);
+}
+
+PluginRows CardsView::drawnRows() const
+{
+    PluginRows drawn;
+    for (const VendorGroup& group : m_groups)
+        drawn.insert(drawn.end(), group.plugins.begin(), group.plugins.end());
+    return drawn;
+}
+
+void CardsView::select(const QString& id, Qt::KeyboardModifiers modifiers)
+{
+    const Selection chosen = m_selection.afterClick(id, modifiers, drawnRows());
+    highlight(chosen);
+    Q_EMIT selected(chosen);
+}
+
+void CardsView::requestMenu(const QString& id, const QPoint& globalPosition)
+{
+    if (const auto* group = findFirst(m_groups, [&](const VendorGroup& each) { return each.id == id; }))
+        Q_EMIT vendorMenuRequested(*group, globalPosition);
+    else
+        Q_EMIT cardMenuRequested(id, globalPosition);
+}
+
+void CardsView::highlight(const Selection& selection)
+{
+    m_selection = selection;
+    QSet<QString> ids = selection.ids;
+    if (selection.focusedID)
+        ids.insert(*selection.focusedID);
+    setSelectedIDs(ids);
+}
+
+} // namespace wexla

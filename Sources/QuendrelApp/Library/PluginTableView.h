@@ -1,0 +1,51 @@
+#pragma once
+
+#include "QuendrelApp/Library/PluginTableHeader.h"
+#include "QuendrelApp/Library/PluginTableModel.h"
+#include "QuendrelApp/Library/Selection.h"
+
+#include <QTableView>
+
+namespace wexla {
+
+/// The library as a table. It neither sorts nor edits: it reports what the user asks for.
+class PluginTableView : public QTableView {
+    Q_OBJECT
+
+public:
+    PluginTableView();
+
+    const PluginRows& rows() const { return m_model->rows(); }
+    void setRows(const PluginRows& rows, const QSet<QString>& pinnedKeys);
+    /// Emits nothing, and scrolls only if the focus moves.
+    void showSelection(const Selection& selection);
+
+Q_SIGNALS:
+    void selected(const wexla::Selection& selection);
+    void sortRequested(wexla::SortKey key, bool ascending);
+    /// For the selected rows.
+    void menuRequested(const QPoint& globalPosition);
+
+protected:
+    void selectionChanged(const QItemSelection& added, const QItemSelection& removed) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void startDrag(Qt::DropActions actions) override;
+    bool viewportEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool isSelected(int row) const;
+    std::optional<int> focusedRow() const;
+    void syncSelection();
+    void reportSelection();
+    QRect contentRect(const QModelIndex& index) const;
+    void paintRow(QPainter& painter, int row) const;
+
+    PluginTableModel* m_model;
+    PluginTableHeader* m_header;
+    Selection m_selection;
+    bool m_isSyncingSelection = false;
+};
+
+} // namespace wexla

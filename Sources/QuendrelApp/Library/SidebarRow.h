@@ -1,0 +1,57 @@
+#pragma once
+
+#include "QuendrelApp/Appearance/Cells/Cell.h"
+#include "QuendrelApp/Model/Filter.h"
+
+#include <QAbstractButton>
+
+namespace wexla {
+
+/// One filter in the sidebar: a symbol, a title and a count. It is checked while its filter is shown.
+class SidebarRow : public QAbstractButton {
+    Q_OBJECT
+
+public:
+    struct Content {
+        Filter filter;
+        QString title;
+        QString symbol;
+        Tint tint = Tint::secondary;
+    };
+
+    struct DropAction {
+        /// Stands in place of the count while that many plug-ins are held over the row.
+        std::function<QString(qsizetype count)> label;
+        std::function<void(const QStringList& ids)> perform;
+    };
+
+    SidebarRow(const QString& name, Content content);
+
+    const Filter& filter() const { return m_content.filter; }
+    const QString& title() const { return m_content.title; }
+    void setCountText(const QString& text);
+    /// The count, or what a drop would do.
+    QString trailingText() const { return m_dropLabel.value_or(m_countText); }
+
+    void setDropAction(DropAction action);
+
+    QSize sizeHint() const override;
+
+protected:
+    void nextCheckState() override {}
+    void paintEvent(QPaintEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    Cell label() const;
+    void setDropLabel(std::optional<QString> text);
+
+    Content m_content;
+    QString m_countText;
+    DropAction m_dropAction;
+    std::optional<QString> m_dropLabel;
+};
+
+} // namespace wexla
