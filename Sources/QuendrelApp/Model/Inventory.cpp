@@ -41,7 +41,7 @@ Inventory::Inventory(const std::vector<Plugin>& plugins) : m_displayVendor(Vendo
 
 Inventory Inventory::without(const QSet<QString>& paths) const
 {
-    if (paths.isEmpty())
+    if (idsAt(paths).isEmpty())
         return *this;
 
     std::vector<PluginRow> keptRows;
@@ -61,6 +61,12 @@ Inventory Inventory::without(const QSet<QString>& paths) const
             position = *newPositions[position];
     }
     return rest;
+}
+
+PluginRowPtr Inventory::row(const QString& id) const
+{
+    const std::optional<int> position = m_index.position(id);
+    return position ? m_rows[*position] : nullptr;
 }
 
 QSet<QString> Inventory::idsAt(const QSet<QString>& paths) const
@@ -87,8 +93,6 @@ PluginRow Inventory::analyse(const Plugin& plugin)
     row.isImmersive = !atmosCategories(plugin).empty();
     row.archClass = plugin.archClass();
     row.vendorName = displayName(m_displayVendor, plugin.manufacturer);
-    row.searchName = searchForm(plugin.name);
-    row.searchVendor = searchForm(plugin.manufacturer.value_or(QString()));
 
     if (row.isImmersive)
         m_immersiveIDs.insert(row.id);
@@ -101,11 +105,10 @@ void Inventory::setRows(std::vector<PluginRow> rows)
 {
     m_plugins = mapped<std::vector<Plugin>>(rows, &PluginRow::plugin);
     m_rows.clear();
-    m_rowsByID.clear();
     m_productKeyIndex.clear();
     m_duplicateKeys.clear();
 
-    // The rows lie side by side under one count of references, so a list of them is cheap to walk and copy.
+    // The rows share one count of references, so copying a list of them touches none.
     const auto storage = std::make_shared<std::vector<PluginRow>>(std::move(rows));
     const QSet<QString> duplicates = duplicatePaths(m_plugins);
     for (PluginRow& row : *storage) {
@@ -114,13 +117,10 @@ void Inventory::setRows(std::vector<PluginRow> rows)
         if (row.isDuplicate)
             m_duplicateKeys.insert(row.id);
         m_rows.emplace_back(storage, &row);
+        if (!m_productKeyIndex.contains(row.productKey))
+            m_productKeyIndex.insert(row.productKey, m_rows.back());
     }
-
-    // Backwards, so that the first row with a key is the one that stays.
-    for (const PluginRowPtr& row : m_rows | std::views::reverse) {
-        m_rowsByID.insert(row->id, row);
-        m_productKeyIndex.insert(row->productKey, row);
-    }
+    m_index = RowIndex(m_rows);
 }
 
 void Inventory::sortRows()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QuendrelApp/Model/PluginRow.h"
+#include "QuendrelApp/Model/RowIndex.h"
 #include "QuendrelApp/Model/SortKey.h"
 #include "QuendrelApp/Model/VendorDisplayStore.h"
 
@@ -11,7 +11,7 @@
 namespace wexla {
 
 /// The installed plug-ins with their keys, indexes and sort orders. Making one is the slow part of a
-/// list, so the scan does it on its own thread; filtering, searching and sorting are then plain walks.
+/// list, so the scan does it on its own thread; nothing is sorted afterwards.
 class Inventory {
 public:
     /// Positions in `rows`.
@@ -25,8 +25,10 @@ public:
 
     const std::vector<Plugin>& plugins() const { return m_plugins; }
     const PluginRows& rows() const { return m_rows; }
-    PluginRowPtr row(const QString& id) const { return m_rowsByID.value(id); }
+    /// Null for an unknown id.
+    PluginRowPtr row(const QString& id) const;
     const QHash<QString, PluginRowPtr>& productKeyIndex() const { return m_productKeyIndex; }
+    const RowIndex& index() const { return m_index; }
     QSet<QString> idsAt(const QSet<QString>& paths) const;
 
     /// Descending is the whole ascending order reversed, except that unknown sizes always come last.
@@ -45,7 +47,7 @@ private:
 
     std::vector<Plugin> m_plugins;
     PluginRows m_rows;
-    QHash<QString, PluginRowPtr> m_rowsByID;
+    RowIndex m_index;
     QHash<QString, PluginRowPtr> m_productKeyIndex;
     std::array<Order, allCases<SortKey>().size()> m_ascendingOrders;
 

@@ -10,6 +10,11 @@ bool marks(const VersionMarks& versions, const QString& productKey, const std::o
     return version && lookUp(versions, productKey) == version;
 }
 
+bool isOffered(const UpdateInfo& update, bool hidePaidUpgrades)
+{
+    return update.status == UpdateStatus::updateAvailable && !(hidePaidUpgrades && update.isPaidUpgrade);
+}
+
 } // namespace
 
 std::optional<NamedList> Library::namedList(const QString& id) const
@@ -37,13 +42,19 @@ bool Library::isManuallyUpToDate(const PluginRow& row) const
 bool Library::isOfferedUpdate(const PluginRow& row) const
 {
     const auto update = updates.constFind(row.id);
-    return update != updates.constEnd() && update->status == UpdateStatus::updateAvailable
-           && !(hidePaidUpgrades && update->isPaidUpgrade);
+    return update != updates.constEnd() && isOffered(*update, hidePaidUpgrades);
 }
 
 bool Library::hasPendingUpdate(const PluginRow& row) const
 {
-    return isOfferedUpdate(row) && !isSnoozed(row) && !isManuallyUpToDate(row);
+    const auto update = updates.constFind(row.id);
+    return update != updates.constEnd() && isPending(*update, row);
+}
+
+bool Library::isPending(const UpdateInfo& update, const PluginRow& row) const
+{
+    return isOffered(update, hidePaidUpgrades) && !marks(snoozedUpdates, row.productKey, update.latestVersion)
+           && !isManuallyUpToDate(row);
 }
 
 } // namespace wexla

@@ -37,6 +37,8 @@ struct Library {
     bool isOfferedUpdate(const PluginRow& row) const;
     /// An update is offered and is neither snoozed nor marked, whether or not the plug-in is hidden.
     bool hasPendingUpdate(const PluginRow& row) const;
+    /// The same, for a caller that has the row's result at hand.
+    bool isPending(const UpdateInfo& update, const PluginRow& row) const;
 };
 
 } // namespace wexla

@@ -6,88 +6,67 @@
 namespace wexla {
 namespace {
 
-/// A filter, made ready to be asked about many rows.
-class Selection {
-public:
-    Selection(const Library& library, const Filter& filter, Date now) : m_library(library), m_filter(filter)
-    {
-        if (filter.kind() == Filter::installedLongAgo)
-            m_longAgo = Date::fromDateTime(now.dateTime().addYears(-2));
-        if (const auto list = library.namedList(filter.listID()))
-            m_listMembers = {list->productKeys.begin(), list->productKeys.end()};
-    }
-
-    bool contains(const PluginRow& row) const
-    {
-        switch (m_filter.kind()) {
-        case Filter::all:
-            return true;
-        case Filter::starred:
-            return m_library.starred.contains(row.productKey);
-        case Filter::format:
-            return row.plugin.format == m_filter.pluginFormat();
-        case Filter::intelOnly:
-            return row.archClass == ArchClass::intelOnly;
-        case Filter::iLok:
-            return row.isILokCandidate;
-        case Filter::duplicates:
-            return row.isDuplicate;
-        case Filter::updateAvailable:
-            return m_library.hasPendingUpdate(row);
-        case Filter::immersive:
-            return row.isImmersive;
-        case Filter::demosTrials:
-            return row.plugin.isDemo;
-        case Filter::installedLongAgo:
-            return row.plugin.installedAt && *row.plugin.installedAt < m_longAgo;
-        case Filter::namedList:
-            return m_listMembers.contains(row.productKey);
-        default:
-            return false;
-        }
-    }
-
-private:
-    const Library& m_library;
-    const Filter& m_filter;
-    Date m_longAgo;
-    QSet<QString> m_listMembers;
-};
-
-struct Placement {
-    bool isListed = false;
-    bool isHidden = false;
-    bool isPinned = false;
-};
-
-/// One for each row. They are asked in the order in which they lie in memory, not in that of the list.
-std::vector<Placement> placements(const Library& library, const ListQuery& query, Date now)
+RowSet visibleRows(const Library& library)
 {
-    const Selection selection(library, query.filter, now);
-    const QString needle = searchForm(Text::trimmedSpaces(query.search));
-    const auto isFound = [&](const PluginRow& row) {
-        return needle.isEmpty() || row.searchName.contains(needle) || row.searchVendor.contains(needle);
-    };
-
-    return mapped<std::vector<Placement>>(library.inventory.rows(), [&](const PluginRowPtr& row) {
-        if (!selection.contains(*row) || !isFound(*row))
-            return Placement{};
-        return Placement{true, library.isHidden(*row), library.pinned.contains(row->productKey)};
-    });
+    const RowIndex& index = library.inventory.index();
+    return ~(index.ofProducts(library.hiddenProducts) | index.ofVendors(library.hiddenVendors));
 }
 
-std::vector<VendorGroup> group(const PluginRows& rows)
+RowSet withPendingUpdate(const Library& library)
 {
-    std::vector<VendorGroup> groups;
-    QHash<QString, std::size_t> positions;
-    for (const PluginRowPtr& row : rows) {
-        const std::size_t position = positions.value(row->vendorKey, groups.size());
-        if (position == groups.size()) {
-            positions.insert(row->vendorKey, position);
-            groups.push_back({row->vendorKey, row->vendorName, {}});
-        }
-        groups[position].plugins.push_back(row);
+    const RowIndex& index = library.inventory.index();
+    RowSet rows = index.none();
+    for (const auto& [id, update] : library.updates.asKeyValueRange()) {
+        if (update.status != UpdateStatus::updateAvailable)
+            continue;
+        if (const std::optional<int> position = index.position(id))
+            rows.setBit(*position, library.isPending(update, *library.inventory.rows()[*position]));
     }
+    return rows;
+}
+
+RowSet selectedRows(const Library& library, const Filter& filter, Date now)
+{
+    const RowIndex& index = library.inventory.index();
+    switch (filter.kind()) {
+    case Filter::starred:
+        return index.ofProducts(library.starred);
+    case Filter::namedList:
+        return index.ofProducts(library.namedList(filter.listID()).value_or(NamedList()).productKeys);
+    case Filter::updateAvailable:
+        return withPendingUpdate(library);
+    case Filter::installedLongAgo:
+        return index.installedBefore(Date::fromDateTime(now.dateTime().addYears(-2)));
+    default:
+        return index.ofFixedFilter(filter);
+    }
+}
+
+PluginRows rowsAt(const Inventory& inventory, const Inventory::Order& order)
+{
+    PluginRows rows;
+    rows.reserve(order.size());
+    for (const int position : order)
+        rows.push_back(inventory.rows()[position]);
+    return rows;
+}
+
+std::vector<VendorGroup> group(const Inventory& inventory, const Inventory::Order& order)
+{
+    const RowIndex& index = inventory.index();
+    std::vector<Inventory::Order> members(index.vendorCount());
+    std::vector<int> vendorsAsMet;
+    for (const int position : order) {
+        const int vendor = index.vendorNumber(position);
+        if (members[vendor].empty())
+            vendorsAsMet.push_back(vendor);
+        members[vendor].push_back(position);
+    }
+
+    auto groups = mapped<std::vector<VendorGroup>>(vendorsAsMet, [&](int vendor) {
+        const PluginRow& first = *inventory.rows()[members[vendor].front()];
+        return VendorGroup{first.vendorKey, first.vendorName, rowsAt(inventory, members[vendor])};
+    });
     sortByKey(
         groups, [](const VendorGroup& each) { return Text::lowercased(each.vendor); }, Text::less);
     return groups;
@@ -97,41 +76,30 @@ std::vector<VendorGroup> group(const PluginRows& rows)
 
 LibraryList LibraryList::make(const Library& library, const ListQuery& query, Date now)
 {
-    const std::vector<Placement> placed = placements(library, query, now);
-    Inventory::Order order = library.inventory.order(query.sortKey, query.ascending);
-    std::erase_if(order, [&](int position) { return !placed[position].isListed; });
-    std::ranges::stable_partition(order, [&](int position) { return placed[position].isPinned; });
+    const Inventory& inventory = library.inventory;
+    const RowSet listed = selectedRows(library, query.filter, now) & inventory.index().matching(query.search);
+    const RowSet pinned = inventory.index().ofProducts(library.pinned);
+    const RowSet visible = visibleRows(library);
 
-    LibraryList list;
-    list.exportRows.reserve(order.size());
-    list.displayedRows.reserve(order.size());
-    for (const int position : order) {
-        const PluginRowPtr& row = library.inventory.rows()[position];
-        list.exportRows.push_back(row);
-        if (!placed[position].isHidden)
-            list.displayedRows.push_back(row);
-    }
-    list.vendorGroups = group(list.displayedRows);
-    return list;
+    Inventory::Order exported = inventory.order(query.sortKey, query.ascending);
+    std::erase_if(exported, [&](int position) { return !listed[position]; });
+    std::ranges::stable_partition(exported, [&](int position) { return pinned[position]; });
+    const Inventory::Order displayed = filtered(exported, [&](int position) { return visible[position]; });
+
+    return {rowsAt(inventory, displayed), group(inventory, displayed), rowsAt(inventory, exported)};
 }
 
 qsizetype LibraryList::visibleCount(const Library& library, const Filter& filter, Date now)
 {
-    const Selection selection(library, filter, now);
-    return std::ranges::count_if(library.inventory.rows(), [&](const PluginRowPtr& row) {
-        return selection.contains(*row) && !library.isHidden(*row);
-    });
+    return (selectedRows(library, filter, now) & visibleRows(library)).count(true);
 }
 
 qsizetype LibraryList::starredCount(const Library& library)
 {
-    QSet<QString> withVisiblePlugin;
-    for (const PluginRowPtr& row : library.inventory.rows()) {
-        if (library.starred.contains(row->productKey) && !library.isHidden(*row))
-            withVisiblePlugin.insert(row->productKey);
-    }
+    const RowSet visible = visibleRows(library);
     return std::ranges::count_if(library.starred, [&](const QString& key) {
-        return withVisiblePlugin.contains(key) || !library.inventory.productKeyIndex().contains(key);
+        const QList<int> positions = library.inventory.index().positionsOfProduct(key);
+        return positions.isEmpty() || std::ranges::any_of(positions, [&](int each) { return visible[each]; });
     });
 }
 

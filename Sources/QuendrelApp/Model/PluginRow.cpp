@@ -2,7 +2,6 @@
 
 #include "PluginScanCore/Inventory/VendorCatalog.h"
 #include "Support/Collections.h"
-#include "Support/Text.h"
 
 namespace wexla {
 
@@ -22,11 +21,6 @@ PluginRow keyedRow(const Plugin& plugin)
             .id = plugin.id(),
             .productKey = plugin.productKey(),
             .vendorKey = vendorKeyOf(plugin)};
-}
-
-QString searchForm(const QString& text)
-{
-    return Text::composed(Text::lowercased(text));
 }
 
 } // namespace wexla

@@ -9,12 +9,6 @@ namespace wexla {
 
 /// A plug-in of the inventory with all that a list asks about it, worked out once.
 struct PluginRow {
-    /// The product is copy-protected in some format other than AAX.
-    bool isILokCandidate = false;
-    bool isDuplicate = false;
-    bool isImmersive = false;
-    ArchClass archClass = ArchClass::unknown;
-
     Plugin plugin;
     QString id;
     QString productKey;
@@ -23,9 +17,11 @@ struct PluginRow {
     /// The vendor as shown: `VendorDisplayStore::name`.
     QString vendorName;
 
-    /// In the form of `searchForm`.
-    QString searchName;
-    QString searchVendor;
+    ArchClass archClass = ArchClass::unknown;
+    /// The product is copy-protected in some format other than AAX.
+    bool isILokCandidate = false;
+    bool isDuplicate = false;
+    bool isImmersive = false;
 };
 
 /// A row never changes, and stays valid for as long as it is held, whatever is scanned meanwhile.
@@ -39,8 +35,5 @@ QString vendorKeyOf(const Plugin& plugin);
 
 /// A row with the plug-in and its three keys alone, which is all that the user's marks need.
 PluginRow keyedRow(const Plugin& plugin);
-
-/// The form in which a search compares texts.
-QString searchForm(const QString& text);
 
 } // namespace wexla

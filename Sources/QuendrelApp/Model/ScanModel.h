@@ -112,7 +112,7 @@ public:
     /// As `displayedRows`, with what is hidden. `pluginsOf` gives what the exporters take.
     const PluginRows& exportRows() const { return m_list.exportRows; }
 
-    // Counts of visible plug-ins, each one walk of the inventory. They follow `libraryListInputs`.
+    // Counts of visible plug-ins, worked out on each read. They follow `libraryListInputs`.
 
     qsizetype visiblePluginCount() const { return visibleCount(Filter::all); }
     qsizetype count(PluginFormat format) const { return visibleCount(Filter::ofFormat(format)); }

@@ -1,0 +1,83 @@
+#include "QuendrelApp/Model/RowIndex.h"
+
+#include "Support/Collections.h"
+#include "Support/Text.h"
+
+namespace wexla {
+namespace {
+
+QString searchForm(const QString& text)
+{
+    return Text::composed(Text::lowercased(text));
+}
+
+/// Nobody can type the separator, so no search runs from the name into the vendor.
+QString searchText(const PluginRowPtr& row)
+{
+    return searchForm(row->plugin.name + QChar::Null + row->plugin.manufacturer.value_or(QString()));
+}
+
+template <class Values, class Test>
+RowSet where(const Values& values, Test test)
+{
+    RowSet rows(values.size());
+    for (qsizetype position = 0; position < rows.size(); ++position)
+        rows.setBit(position, std::invoke(test, values[position]));
+    return rows;
+}
+
+QHash<Filter, RowSet> fixedSets(const PluginRows& rows)
+{
+    QHash<Filter, RowSet> sets{
+        {Filter::all, RowSet(rows.size(), true)},
+        {Filter::intelOnly,
+         where(rows, [](const auto& row) { return row->archClass == ArchClass::intelOnly; })},
+        {Filter::iLok, where(rows, &PluginRow::isILokCandidate)},
+        {Filter::duplicates, where(rows, &PluginRow::isDuplicate)},
+        {Filter::immersive, where(rows, &PluginRow::isImmersive)},
+        {Filter::demosTrials, where(rows, [](const auto& row) { return row->plugin.isDemo; })},
+    };
+    for (const PluginFormat format : allCases<PluginFormat>())
+        sets[Filter::ofFormat(format)] =
+            where(rows, [&](const auto& row) { return row->plugin.format == format; });
+    return sets;
+}
+
+} // namespace
+
+RowIndex::RowIndex(const PluginRows& rows)
+    : m_fixedSets(fixedSets(rows)), m_searchTexts(mapped<std::vector<QString>>(rows, searchText))
+{
+    QHash<QString, int> numbersByVendor;
+    for (int position = 0; position < std::ssize(rows); ++position) {
+        const PluginRow& row = *rows[position];
+        if (!m_positionsByID.contains(row.id))
+            m_positionsByID.insert(row.id, position);
+        if (!numbersByVendor.contains(row.vendorKey))
+            numbersByVendor.insert(row.vendorKey, numbersByVendor.size());
+        m_positionsByProduct[row.productKey].append(position);
+        m_positionsByVendor[row.vendorKey].append(position);
+        m_installDates.push_back(row.plugin.installedAt);
+        m_vendorNumbers.push_back(numbersByVendor[row.vendorKey]);
+    }
+}
+
+std::optional<int> RowIndex::position(const QString& id) const
+{
+    return lookUp(m_positionsByID, id);
+}
+
+RowSet RowIndex::installedBefore(Date date) const
+{
+    return where(m_installDates, [&](const auto& installed) { return installed && *installed < date; });
+}
+
+RowSet RowIndex::matching(const QString& search) const
+{
+    const QString needle = searchForm(Text::trimmedSpaces(search));
+    if (needle.isEmpty())
+        return ~none();
+    return where(m_searchTexts, [&](const QString& text) { return text.contains(needle); });
+}
+
+} // namespace wexla

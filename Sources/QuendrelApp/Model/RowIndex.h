@@ -1,0 +1,72 @@
+#pragma once
+
+#include "QuendrelApp/Model/Filter.h"
+#include "QuendrelApp/Model/PluginRow.h"
+
+#include <QBitArray>
+#include <QHash>
+
+namespace wexla {
+
+/// Some of an inventory's rows: one bit for each position.
+using RowSet = QBitArray;
+
+/// Finds rows without visiting them. Those of a large library do not fit into the processor's cache,
+/// and the sidebar asks a dozen questions about all of them whenever it is drawn.
+class RowIndex {
+public:
+    RowIndex() = default;
+    explicit RowIndex(const PluginRows& rows);
+
+    std::optional<int> position(const QString& id) const;
+    QList<int> positionsOfProduct(const QString& key) const { return m_positionsByProduct.value(key); }
+
+    /// The vendor keys are numbered from 0.
+    int vendorNumber(int position) const { return m_vendorNumbers[position]; }
+    qsizetype vendorCount() const { return m_positionsByVendor.size(); }
+
+    RowSet none() const { return RowSet(m_installDates.size()); }
+    /// For the filters that depend on the plug-ins alone; no rows for any other.
+    RowSet ofFixedFilter(const Filter& filter) const { return m_fixedSets.value(filter, none()); }
+    RowSet installedBefore(Date date) const;
+    /// By name or by the vendor as the bundle spells it, ignoring case. A blank search matches all.
+    RowSet matching(const QString& search) const;
+
+    template <class Keys>
+    RowSet ofProducts(const Keys& keys) const
+    {
+        return setOf(m_positionsByProduct, keys);
+    }
+
+    template <class Keys>
+    RowSet ofVendors(const Keys& keys) const
+    {
+        return setOf(m_positionsByVendor, keys);
+    }
+
+private:
+    using PositionsByKey = QHash<QString, QList<int>>;
+
+    template <class Keys>
+    RowSet setOf(const PositionsByKey& positions, const Keys& keys) const
+    {
+        RowSet rows = none();
+        for (const QString& key : keys) {
+            for (const int position : positions.value(key))
+                rows.setBit(position);
+        }
+        return rows;
+    }
+
+    QHash<QString, int> m_positionsByID;
+    PositionsByKey m_positionsByProduct;
+    PositionsByKey m_positionsByVendor;
+    QHash<Filter, RowSet> m_fixedSets;
+
+    // One entry for each position.
+    std::vector<std::optional<Date>> m_installDates;
+    std::vector<QString> m_searchTexts;
+    std::vector<int> m_vendorNumbers;
+};
+
+} // namespace wexla
