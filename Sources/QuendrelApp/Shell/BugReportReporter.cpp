@@ -1,0 +1,23 @@
+#include "QuendrelApp/Shell/BugReportReporter.h"
+
+#include "BugReportCore/BugReportDelivery.h"
+#include "QuendrelApp/Appearance/ScreenServices.h"
+
+#include <QUuid>
+
+namespace wexla::BugReportReporter {
+
+void present(const QString& language, const ScreenServices& services)
+{
+    const auto copy = BugReportCopy::inLanguage(language);
+    const auto draft =
+        BugReportDraftBuilder::make(BugReportMetadata::current(language), copy, QUuid::createUuid());
+    const auto result = BugReportDelivery::perform(
+        draft, [&](const QUrl& url) { return services.workspace.open(url); },
+        [&](const QString& text) { return services.clipboard.setText(text); });
+
+    if (const auto message = BugReportDelivery::fallbackMessage(result, draft, copy))
+        services.alerts.run({.title = copy.fallbackTitle, .message = *message, .buttons = {"OK"}});
+}
+
+} // namespace wexla::BugReportReporter

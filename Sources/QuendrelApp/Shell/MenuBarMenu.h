@@ -1,0 +1,22 @@
+#pragma once
+
+#include "QuendrelApp/Shell/AppCommands.h"
+
+#include <QMenu>
+
+namespace wexla {
+
+class ScanModel;
+
+/// The menu of the application's icon in the menu bar or tray.
+class MenuBarMenu : public QMenu {
+    Q_OBJECT
+
+public:
+    MenuBarMenu(ScanModel& model, const AppCommands& commands);
+
+    /// Says "Up to date" only if a check has really verified something.
+    static QString statusLine(const ScanModel& model);
+};
+
+} // namespace wexla
