@@ -30,9 +30,6 @@ ThemeSettingsView::ThemeSettingsView(WexlaThemeManager& themeManager)
             "WEXLA Manager's four themes only change window surfaces. Status colours (ok / warn / fail) and the macOS selection colour always stay the same."),
         Styles::note);
     setWindowTitle(localized("Appearance"));
-    constexpr int width = 420;
-    setFixedWidth(width);
-    note->setFixedWidth(width - 2 * Metrics::sheetMargins.left());
     setLayout(Layout::column(
         {Layout::row({new Label(localized("Theme")), Layout::stretch, picker}), note, Layout::stretch},
         {.spacing = Metrics::roomy, .margins = Metrics::sheetMargins}));
