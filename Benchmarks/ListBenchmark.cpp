@@ -11,6 +11,7 @@ using namespace wexla;
 
 namespace {
 
+constexpr int largeSize = 10'000;
 constexpr int runs = 21;
 constexpr auto searches = std::to_array({"", "e", "vintage verb", "nothing like it"});
 
@@ -85,15 +86,20 @@ bench::Milliseconds slowestRefresh(const std::vector<Plugin>& plugins)
     if (model.visiblePluginCount() == std::ssize(plugins) || model.effectiveUpdateCount() == 0)
         throw Error("The library lacks hidden plug-ins or updates.");
 
+    // Samples of about one length are interrupted equally often on a busy machine.
+    const auto redrawsPerSample = largeSize / std::ssize(plugins);
     bench::Milliseconds slowest{};
     for (const char* search : searches) {
         for (const SortKey key : allCases<SortKey>()) {
             bool ascending = false;
             const auto redraw = [&] {
-                model.refresh(Filter::all, search, key, ascending = !ascending);
-                readSidebar(model);
+                for (int count = 0; count < redrawsPerSample; ++count) {
+                    ascending = !ascending;
+                    model.refresh(Filter::all, search, key, ascending);
+                    readSidebar(model);
+                }
             };
-            slowest = std::max(slowest, bench::medianTime(redraw, runs));
+            slowest = std::max(slowest, bench::medianTime(redraw, runs) / redrawsPerSample);
         }
     }
     return slowest;
@@ -116,7 +122,7 @@ bench::Milliseconds collatorSort(const std::vector<Plugin>& plugins)
 int main(int argc, char** argv)
 {
     const QCoreApplication application(argc, argv);
-    const std::vector<Plugin> large = makeLibrary(10'000);
+    const std::vector<Plugin> large = makeLibrary(largeSize);
     const bench::Milliseconds measured = slowestRefresh(large);
 
     bench::Figures figures;
