@@ -210,37 +210,25 @@ void SessionCompareView::showSummary(const SessionParsedSession& session)
     m_note->setVisible(session.note.has_value());
 }
 
+// While the panel is open a scan may empty the table, or the screen may go, so each writer owns its data.
 void SessionCompareView::exportCSV()
 {
     if (m_table->rows().empty())
         return;
-    exportFile({.proposedName = "session-compare.csv", .type = FileType{"CSV", {"csv"}}},
-               [rows = m_table->rows()](const QString& path) { ExportFile::write(sessionCSV(rows), path); });
+    ExportFile::save(
+        m_model, m_services.panels, {.proposedName = "session-compare.csv", .type = FileType{"CSV", {"csv"}}},
+        [rows = m_table->rows()](const QString& path) { ExportFile::write(sessionCSV(rows), path); });
 }
 
 void SessionCompareView::exportPDF()
 {
     if (m_table->rows().empty())
         return;
-    exportFile({.proposedName = "session-compare.pdf", .type = FileType{"PDF", {"pdf"}}},
-               [rows = m_table->rows(), session = std::get<Loaded>(m_state).session](const QString& path) {
-                   SessionPDFReport::write(rows, session.totalInstances, session.formatLabel, session.note,
-                                           path);
-               });
-}
-
-/// While the panel is open a scan may empty the table, or the screen may go: `write` must own its data.
-void SessionCompareView::exportFile(const SavePanel& panel, const std::function<void(const QString&)>& write)
-{
-    ScanModel& model = m_model;
-    const auto path = m_services.panels.save(panel);
-    if (!path)
-        return;
-    try {
-        write(*path);
-    } catch (const Error& error) {
-        model.setLastError(ExportFile::failureMessage(error, *path));
-    }
+    ExportFile::save(
+        m_model, m_services.panels, {.proposedName = "session-compare.pdf", .type = FileType{"PDF", {"pdf"}}},
+        [rows = m_table->rows(), session = std::get<Loaded>(m_state).session](const QString& path) {
+            SessionPDFReport::write(rows, session.totalInstances, session.formatLabel, session.note, path);
+        });
 }
 
 void SessionCompareView::openInWexlaScan()

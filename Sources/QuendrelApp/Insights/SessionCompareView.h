@@ -53,7 +53,6 @@ private:
 
     void exportCSV();
     void exportPDF();
-    void exportFile(const SavePanel& panel, const std::function<void(const QString& path)>& write);
     void openInWexlaScan();
 
     ScanModel& m_model;

@@ -11,6 +11,15 @@ class HiddenVendorsView : public QWidget {
 
 public:
     HiddenVendorsView(ScanModel& model, const ScreenServices& services, QWidget* parent = nullptr);
+
+private:
+    void showHidden();
+    ListRow vendorRow(const QString& key);
+    ListRow productRow(const QString& key);
+
+    ScanModel& m_model;
+    RowList* m_list;
+    EmptyState* m_empty;
 };
 
 } // namespace wexla

@@ -11,6 +11,14 @@ class UnusedView : public QWidget {
 
 public:
     UnusedView(ScanModel& model, const ScreenServices& services, QWidget* parent = nullptr);
+
+private:
+    void showRecords();
+    Cell recordCell(const QuarantineRecord& record);
+
+    ScanModel& m_model;
+    RowList* m_list;
+    EmptyState* m_empty;
 };
 
 } // namespace wexla

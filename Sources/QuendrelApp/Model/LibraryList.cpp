@@ -36,7 +36,7 @@ RowSet selectedRows(const Library& library, const Filter& filter, Date now)
     case Filter::updateAvailable:
         return withPendingUpdate(library);
     case Filter::installedLongAgo:
-        return index.installedBefore(Date::fromDateTime(now.dateTime().addYears(-2)));
+        return index.installedBefore(LibraryList::longAgo(now));
     default:
         return index.ofFixedFilter(filter);
     }
@@ -92,6 +92,11 @@ LibraryList LibraryList::make(const Library& library, const ListQuery& query, Da
 qsizetype LibraryList::visibleCount(const Library& library, const Filter& filter, Date now)
 {
     return (selectedRows(library, filter, now) & visibleRows(library)).count(true);
+}
+
+Date LibraryList::longAgo(Date now)
+{
+    return Date::fromDateTime(now.dateTime().addYears(-2));
 }
 
 qsizetype LibraryList::starredCount(const Library& library)

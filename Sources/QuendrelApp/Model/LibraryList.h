@@ -39,6 +39,9 @@ struct LibraryList {
     static qsizetype visibleCount(const Library& library, const Filter& filter, Date now);
     static qsizetype starredCount(const Library& library);
 
+    /// What was installed before this moment counts as installed long ago.
+    static Date longAgo(Date now);
+
     bool operator==(const LibraryList&) const = default;
 };
 

@@ -1,0 +1,133 @@
+#include "QuendrelApp/Library/ReviewSheet.h"
+
+#include "QuendrelApp/Library/PathCell.h"
+#include "Support/Collections.h"
+
+namespace wexla {
+
+using namespace Layout;
+
+namespace {
+
+using Destination = ReviewSheet::Destination;
+
+constexpr int tallestList = 260;
+
+/// A bundle moves whole, so the plug-ins within it share one check mark.
+QString bundleOf(const Plugin& plugin)
+{
+    return plugin.path.isEmpty() ? plugin.id() : plugin.path;
+}
+
+QString confirmLabel(Destination destination, qsizetype count)
+{
+    return destination == Destination::unused ? localized("Move %lld to Unused", count)
+                                              : localized("Move %lld to Trash", count);
+}
+
+QString confirmAccessibilityLabel(Destination destination, qsizetype count)
+{
+    if (destination == Destination::unused)
+        return localized(
+            "Move %lld plugin bundle(s) to Unused. This does not uninstall them, and can be undone.", count);
+    return localized(
+        "Move %lld plugin bundle(s) to the Trash. This moves files to Trash — it does not permanently delete them, and can be undone.",
+        count);
+}
+
+} // namespace
+
+ReviewSheet::ReviewSheet(Review review, ScanModel& model, QWidget* parent)
+    : Sheet(parent,
+            {review.title, review.destination == Destination::unused ? "archivebox" : "trash", Tint::red}),
+      m_model(model), m_review(std::move(review)), m_list(new RowList("candidates", m_review.title)),
+      m_progressNote(new Label({}, {TextRole::callout, Tint::secondary}, "progressNote")),
+      m_progress(widget(row({new Spinner, m_progressNote}), "progress"))
+{
+    m_list->fitToSheet(tallestList);
+    m_list->setRows(mapped<std::vector<ListRow>>(m_review.candidates, [this](const Plugin& plugin) {
+        return ListRow{.id = plugin.id(),
+                       .content = [this, &plugin] { return candidateCell(plugin); },
+                       .heightClass = pathHeightClass(plugin.path)};
+    }));
+    connect(m_list, &RowList::opened, this,
+            [this] { toggle(m_review.candidates[m_list->currentIndex().row()]); });
+
+    addContent({new Label(m_review.explanation, Styles::explanation, "explanation"),
+                stack({divider(), m_list, divider()})});
+    addFooter({m_progress});
+    addCancelButton();
+    m_confirm = addButton({.name = "confirm", .kind = ButtonKind::destructive}, [this] { confirmTapped(); });
+
+    model.observe(Change::trash, this, [this] { showState(); });
+    showState();
+}
+
+std::vector<Plugin> ReviewSheet::checkedPlugins() const
+{
+    return filtered(m_review.candidates, [this](const Plugin& plugin) { return isChecked(plugin); });
+}
+
+qsizetype ReviewSheet::checkedCount() const
+{
+    return std::ranges::count_if(m_review.candidates,
+                                 [this](const Plugin& plugin) { return isChecked(plugin); });
+}
+
+void ReviewSheet::moveCheckedPlugins()
+{
+    Q_EMIT moved(destination() == Destination::unused
+                     ? m_model.performMoveToUnused(checkedPlugins(), localized("Move to Unused"))
+                     : m_model.performUninstallToTrash(checkedPlugins(), localized("Uninstall")));
+    m_hasMoved = true;
+    showState();
+}
+
+void ReviewSheet::setWaiting(const std::optional<QString>& note)
+{
+    m_waitingNote = note;
+    showState();
+}
+
+Cell ReviewSheet::candidateCell(const Plugin& plugin)
+{
+    return Cells::row({Cells::checkBox("checked", isChecked(plugin), [this, &plugin] { toggle(plugin); }),
+                       Cells::column({Cells::row({Cells::text(plugin.name, {TextRole::bodyMedium}),
+                                                  Cells::formatBadge(plugin.format)}),
+                                      pathCell(plugin.path, Tint::secondary)})
+                           .growing()},
+                      {.spacing = Metrics::roomy});
+}
+
+bool ReviewSheet::isChecked(const Plugin& plugin) const
+{
+    return !m_uncheckedBundles.contains(bundleOf(plugin));
+}
+
+void ReviewSheet::toggle(const Plugin& plugin)
+{
+    if (!m_uncheckedBundles.remove(bundleOf(plugin)))
+        m_uncheckedBundles.insert(bundleOf(plugin));
+    m_list->viewport()->update();
+    showState();
+}
+
+void ReviewSheet::showState()
+{
+    // Bundles that need authorisation are still on their way when the model returns.
+    if (m_hasMoved && !m_model.isUninstalling())
+        return accept();
+
+    const bool isBusy = m_waitingNote || m_model.isUninstalling();
+    m_progressNote->setText(m_waitingNote.value_or(localized("Moving to Trash…")));
+    m_progress->setVisible(isBusy);
+    m_list->setEnabled(!isBusy);
+    setDismissible(!isBusy);
+
+    const qsizetype count = checkedCount();
+    m_confirm->setTitle(confirmLabel(destination(), count));
+    m_confirm->setAccessibleName(confirmAccessibilityLabel(destination(), count));
+    m_confirm->setEnabled(!isBusy && count > 0);
+}
+
+} // namespace wexla

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "QuendrelApp/Appearance/Kit.h"
+#include "QuendrelApp/Model/ScanModel.h"
+
+namespace wexla {
+
+/// The last look at plug-ins before they are moved: each has a check box, and all start checked.
+class ReviewSheet : public Sheet {
+    Q_OBJECT
+
+public:
+    enum class Destination { unused, trash };
+
+Q_SIGNALS:
+    /// These plug-ins have left the inventory, and should leave the selection.
+    void moved(const QSet<QString>& ids);
+
+protected:
+    struct Review {
+        QString title;
+        QString explanation;
+        Destination destination = Destination::trash;
+        std::vector<Plugin> candidates;
+    };
+
+    ReviewSheet(Review review, ScanModel& model, QWidget* parent);
+
+    virtual void confirmTapped() = 0;
+
+    Destination destination() const { return m_review.destination; }
+    qsizetype checkedCount() const;
+    /// Closes the sheet once the move has ended.
+    void moveCheckedPlugins();
+    /// With a note the sheet shows it as its progress, and can be neither changed nor closed.
+    void setWaiting(const std::optional<QString>& note);
+
+private:
+    Cell candidateCell(const Plugin& plugin);
+    std::vector<Plugin> checkedPlugins() const;
+    bool isChecked(const Plugin& plugin) const;
+    void toggle(const Plugin& plugin);
+    void showState();
+
+    ScanModel& m_model;
+    const Review m_review;
+    QSet<QString> m_uncheckedBundles;
+    std::optional<QString> m_waitingNote;
+    bool m_hasMoved = false;
+
+    RowList* m_list;
+    Label* m_progressNote;
+    QWidget* m_progress;
+    Button* m_confirm = nullptr;
+};
+
+} // namespace wexla
