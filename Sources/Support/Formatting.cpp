@@ -31,11 +31,11 @@ double rounded(double value, int decimals)
 }
 
 /// Qt knows only a long and a short date style.
-QString withMediumDate(Date date, icu::DateFormat::EStyle timeStyle)
+QString styled(Date date, icu::DateFormat::EStyle dateStyle, icu::DateFormat::EStyle timeStyle)
 {
     const icu::Locale locale(displayLocale().name().toLatin1().constData());
     const std::unique_ptr<icu::DateFormat> format(
-        icu::DateFormat::createDateTimeInstance(icu::DateFormat::kMedium, timeStyle, locale));
+        icu::DateFormat::createDateTimeInstance(dateStyle, timeStyle, locale));
     if (!format)
         return date.iso8601();
 
@@ -70,12 +70,17 @@ QString number(qint64 value)
 
 QString mediumDate(Date date)
 {
-    return withMediumDate(date, icu::DateFormat::kNone);
+    return styled(date, icu::DateFormat::kMedium, icu::DateFormat::kNone);
 }
 
 QString mediumDateShortTime(Date date)
 {
-    return withMediumDate(date, icu::DateFormat::kShort);
+    return styled(date, icu::DateFormat::kMedium, icu::DateFormat::kShort);
+}
+
+QString longDateShortTime(Date date)
+{
+    return styled(date, icu::DateFormat::kLong, icu::DateFormat::kShort);
 }
 
 } // namespace wexla::Formatting

@@ -18,5 +18,7 @@ QString mediumDate(Date date);
 
 /// "Mar 1, 2025, 9:30 AM"
 QString mediumDateShortTime(Date date);
+/// "March 1, 2025 at 9:30 AM"
+QString longDateShortTime(Date date);
 
 } // namespace wexla::Formatting

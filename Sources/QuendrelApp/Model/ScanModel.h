@@ -250,6 +250,8 @@ public:
     // The vault; nothing here can be undone.
 
     const std::vector<VaultItem>& vaultItems() const { return m_vaultItems; }
+    /// Null if there is none with that id.
+    const VaultItem* vaultItem(const QString& id) const;
     /// `original` is the item as the editor received it, or nothing for a new one. Only the fields
     /// that differ from it are written. A blank title saves nothing and reports nothing.
     bool saveVaultItem(VaultItem item, const std::optional<VaultItem>& original);

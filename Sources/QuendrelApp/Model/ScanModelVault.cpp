@@ -62,6 +62,11 @@ QString conflictMessage()
 
 } // namespace
 
+const VaultItem* ScanModel::vaultItem(const QString& id) const
+{
+    return itemWithID(m_vaultItems, id);
+}
+
 bool ScanModel::saveVaultItem(VaultItem item, const std::optional<VaultItem>& original)
 {
     if (Text::trimmed(item.title).isEmpty())
@@ -118,7 +123,7 @@ bool ScanModel::removeVaultAttachment(QString itemID, QString attachmentID)
 void ScanModel::exportVaultAttachment(const QString& itemID, const QString& attachmentID,
                                       const QString& destination) const
 {
-    const VaultItem* item = itemWithID(m_vaultItems, itemID);
+    const VaultItem* item = vaultItem(itemID);
     const auto keyText = item ? lookUp(item->attachmentKeys, attachmentID) : std::nullopt;
     const auto key = keyText ? Base64::decode(*keyText) : std::nullopt;
     if (!key)

@@ -121,6 +121,14 @@ QWidget* controlBar(const std::vector<Item>& items)
     return widget(stack({row(items, {.margins = Metrics::barMargins}), divider()}));
 }
 
+QWidget* footnoteBar(const QString& text)
+{
+    auto* label = new Label(
+        text,
+        {.role = TextRole::caption2, .tint = Tint::tertiary, .lines = 3, .alignment = Qt::AlignHCenter});
+    return widget(stack({divider(), row({label}, {.margins = Metrics::barMargins})}));
+}
+
 QWidget* sectionHeader(const QString& title, const std::vector<Item>& trailing)
 {
     QBoxLayout* const content = row({grow(new Label(title, Styles::sectionTitle))});

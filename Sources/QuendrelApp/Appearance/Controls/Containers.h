@@ -83,6 +83,8 @@ QWidget* divider(Qt::Orientation orientation = Qt::Horizontal);
 /// A strip of controls across a screen, with a divider below it.
 QWidget* controlBar(const std::vector<Layout::Item>& items);
 
+/// The small print across the foot of a screen, with a divider above it.
+QWidget* footnoteBar(const QString& text);
 QWidget* sectionHeader(const QString& title, const std::vector<Layout::Item>& trailing = {});
 
 /// A caption above its value, as in the inspector and in forms.

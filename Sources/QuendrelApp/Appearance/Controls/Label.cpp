@@ -154,6 +154,13 @@ void SelectableLabel::applyTint()
     setPalette(tinted);
 }
 
+Label* errorLine(const QString& name)
+{
+    auto* label = new Label({}, Styles::error, name);
+    label->hide();
+    return label;
+}
+
 void setHelp(QWidget* widget, const QString& help)
 {
     widget->setToolTip(plainToolTip(help));

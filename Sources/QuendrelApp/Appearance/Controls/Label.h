@@ -58,6 +58,9 @@ private:
     TextStyle m_style;
 };
 
+/// For a failure; hidden until `setOptionalText` gives it one.
+Label* errorLine(const QString& name);
+
 /// Gives any widget a plain-text tooltip.
 void setHelp(QWidget* widget, const QString& help);
 

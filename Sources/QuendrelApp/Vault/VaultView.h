@@ -1,0 +1,61 @@
+#pragma once
+
+#include "QuendrelApp/Appearance/Cells/RowList.h"
+#include "QuendrelApp/Appearance/ScreenServices.h"
+
+#include <QSet>
+#include <QWidget>
+
+class QAction;
+
+namespace wexla {
+
+class EmptyState;
+class ScanModel;
+class SearchField;
+class VaultTransferFlow;
+struct VaultItem;
+
+/// The user's private records. It starts locked, builds no row until the owner has authenticated, and
+/// locks again when it is hidden; its sheets are its children and go with it.
+class VaultView : public QWidget {
+    Q_OBJECT
+
+public:
+    VaultView(ScanModel& model, const ScreenServices& services, QWidget* parent = nullptr);
+
+protected:
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    QWidget* makeControlBar();
+    QWidget* makeLockedState();
+    void refresh();
+    ListRow listRow(const VaultItem& item);
+
+    void runUnlocked(const Action& action);
+    void lock();
+
+    void add();
+    void showSecrets(const QString& id);
+    void openDetail(const QString& id);
+    void openEditor(const std::optional<VaultItem>& item);
+    void confirmRemoval(const VaultItem& item);
+
+    ScanModel& m_model;
+    ScreenServices m_services;
+    VaultTransferFlow* m_transfer;
+
+    SearchField* m_search;
+    QAction* m_export = nullptr;
+    EmptyState* m_emptyState;
+    QWidget* m_lockedState;
+    EmptyState* m_noMatches;
+    RowList* m_list;
+
+    bool m_isUnlocked = false;
+    /// The ids of the items whose rows show their secrets.
+    QSet<QString> m_visibleSecrets;
+};
+
+} // namespace wexla
