@@ -79,6 +79,10 @@ std::optional<QStringList> PropertyList::texts() const
     return result;
 }
 
-bool PropertyList::operator==(const PropertyList& other) const = default;
+// Clang 16 crashes on a defaulted comparison that calls itself.
+bool PropertyList::operator==(const PropertyList& other) const
+{
+    return m_value == other.m_value;
+}
 
 } // namespace wexla

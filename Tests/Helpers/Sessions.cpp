@@ -135,6 +135,12 @@ QByteArray digitalPerformerDocument()
     return QByteArray::fromHex("00000400") + "MOTu" + QByteArray(16, '\0');
 }
 
+QByteArray dpRecord(const QByteArray& path, const QByteArray& name)
+{
+    return "MOTU" + QByteArray::fromHex("00000001 00000000 01000000") + static_cast<char>(path.size()) + path
+           + QByteArray(3, '\0') + static_cast<char>(name.size()) + name;
+}
+
 QString writeLunaBundle(const QString& path)
 {
     makeFolder(path + "/audio");

@@ -41,6 +41,8 @@ QByteArray proToolsFile(const QByteArray& clearBody, std::uint8_t xorType = 5, s
 QByteArray proToolsTokens(const QStringList& texts);
 
 QByteArray digitalPerformerDocument();
+/// How such a document refers to an audio file.
+QByteArray dpRecord(const QByteArray& path, const QByteArray& name);
 
 /// Writes the bundle, whose path should end in ".luna", and returns that path.
 QString writeLunaBundle(const QString& path);

@@ -1,3 +1,4 @@
+#include "Helpers/Sessions.h"
 #include "Helpers/Testing.h"
 #include "WexlaSessionKit/Formats/PrepSessionIntake.h"
 #include "WexlaSessionKit/Formats/SessionAudioReferences.h"
@@ -8,12 +9,6 @@ namespace {
 using Reference = SessionAudioReference;
 using SessionAudioReferenceFetcher::audioFileReferences;
 using testing::ElementsAre;
-
-QByteArray dpRecord(const QByteArray& path, const QByteArray& name)
-{
-    return "MOTU" + QByteArray::fromHex("00000001 00000000 01000000") + static_cast<char>(path.size()) + path
-           + QByteArray(3, '\0') + static_cast<char>(name.size()) + name;
-}
 
 TEST(SessionAudioReferences, DigitalPerformerRecordsAreSplitByTheirFolder)
 {
