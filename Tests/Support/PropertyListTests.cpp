@@ -64,8 +64,15 @@ TEST(PropertyList, RefusesHostileListsWithoutExpandingThem)
         doubling.append(QByteArray("\xA2") + next + next);
     doubling.append("\x09");
 
+    // The same with entities that come to nothing, and so stay below any limit on their length.
+    QString entities = R"(<!ENTITY e0 "">)";
+    for (int next = 1; next <= 60; ++next)
+        entities += QString(R"(<!ENTITY e%1 "&e%2;&e%2;">)").arg(next).arg(next - 1);
+    entities += QString(R"(<!ENTITY %1 "&e60;"><!ATTLIST plist a CDATA "&%1;">)").arg(QString(2000, u'e'));
+
     const QByteArrayList hostile{
         binaryList(doubling),
+        "<!DOCTYPE plist [" + entities.toUtf8() + "]><plist><true/></plist>",
         binaryList({QByteArray("\xA1\x00", 2)}),
         binaryList({"\x4F\x13\x7F\xFF\xFF\xFF\xFF\xFF\xFF\xFF"}),
         "<plist>" + QByteArray("<array>").repeated(100'000),

@@ -4,6 +4,8 @@
 #include <QLocale>
 #include <QXmlStreamWriter>
 
+#include <limits>
+
 namespace wexla::PropertyListForms {
 namespace {
 
@@ -73,8 +75,11 @@ PropertyList readValue(QXmlStreamReader& xml, int depth)
 
 void skipToRootElement(QXmlStreamReader& xml)
 {
+    // No property list declares entities, and a few of them can expand to gigabytes. The document type
+    // may use them before they can be seen here. The limit is on the text that they add, which a long
+    // name makes negative, so only the lowest one stops them all.
+    xml.setEntityExpansionLimit(std::numeric_limits<int>::min());
     while (xml.readNext() != QXmlStreamReader::StartElement) {
-        // No property list declares entities, and a few of them can expand to gigabytes.
         if (xml.atEnd() || !xml.entityDeclarations().isEmpty())
             fail(xml, "The document is not a property list.");
     }
