@@ -14,6 +14,8 @@ namespace {
 constexpr std::size_t candidateLimit = 3;
 /// A shorter name is part of too many others.
 constexpr qsizetype shortestPartialName = 4;
+/// No product or publisher has such a name, and normalising one can take quadratic time.
+constexpr qsizetype longestName = 1000;
 
 /// The closest first.
 enum class Likeness { equal, prefix, contained };
@@ -38,6 +40,11 @@ struct Candidate {
         return rawValue(likeness) + (samePublisher ? "+same-publisher" : "+cross-publisher");
     }
 };
+
+bool hasOverlongName(const ILokLicense& license)
+{
+    return std::max(license.productName.size(), license.publisher.size()) > longestName;
+}
 
 std::optional<Likeness> likenessOf(const QString& a, const QString& b)
 {
@@ -77,6 +84,9 @@ ILokProductIndex::ILokProductIndex(const std::vector<Plugin>& plugins)
 
 std::optional<QString> ILokProductIndex::match(const ILokLicense& license) const
 {
+    if (hasOverlongName(license))
+        return std::nullopt;
+
     const QString company = ILokKey::normalizeCompany(license.publisher);
     const std::vector<Product> namesakes =
         m_namesakes.value(ILokKey::normalizeProductName(license.productName));
@@ -90,6 +100,9 @@ std::optional<QString> ILokProductIndex::match(const ILokLicense& license) const
 std::vector<ILokMatchSuggestion> ILokProductIndex::looseCandidates(const ILokLicense& license,
                                                                    const QSet<QString>& excludedKeys) const
 {
+    if (hasOverlongName(license))
+        return {};
+
     const QString company = ILokKey::normalizeCompany(license.publisher);
     const QString looseName = ILokKey::looseCollapse(ILokKey::normalizeProductName(license.productName));
     if (looseName.isEmpty())

@@ -55,6 +55,16 @@ TEST(ILokKey, CompaniesLoseTheirSuffixesAndPunctuation)
         EXPECT_EQ(ILokKey::normalizeCompany(company), normalized) << company;
 }
 
+TEST_F(ILokImport, ARowWithAnEndlessNameIsNotCompared)
+{
+    installed = {makePlugin("Verb", "Acme")};
+    const auto summary = import({"Verb,Acme" + QString(" Inc").repeated(1000),
+                                 "Verb" + QString("\u0301\u0316").repeated(1000) + ",Acme"});
+
+    EXPECT_EQ(summary.unmatchedRows, 2);
+    EXPECT_THAT(summary.suggestions, IsEmpty());
+}
+
 TEST_F(ILokImport, MatchesByPublisherAndNameOrByANameThatOnlyOneProductHas)
 {
     installed = {makePlugin("Verb", "Acme"), makePlugin("Verb", "Birch"), makePlugin("Écho", "Acme"),
