@@ -58,6 +58,7 @@ QByteArrayList propertyLists()
     const QString table = "/* note */ \"key\" = \"\\U00E9\\n\\\"\"; bare = word; // end";
     return {
         list.toXml(),
+        R"(<!DOCTYPE plist [<!ATTLIST plist a CDATA "&amp;">]><plist><string><![CDATA[<]]></string></plist>)",
         binaryList({"\xD1\x01\x02", "\x53key", "\xA7\x03\x04\x05\x06\x07\x08\x09", "\x09", "\x11\x01\x02",
                     "\x22\x3F\x80\x01\x01", "\x33\x41\x01\x01\x01\x01\x01\x01\x01", "\x4F\x10\x01z",
                     "\x61\x6B\x8B", "\x80\x01"}),
