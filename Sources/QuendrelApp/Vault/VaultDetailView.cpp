@@ -22,6 +22,13 @@ QWidget* detailField(const QString& label, const std::optional<QString>& value)
                                                 {.tint = isFilled ? Tint::primary : Tint::tertiary}, label));
 }
 
+/// Short fields share a line, which leaves room for the attachments without scrolling.
+QLayout* sideBySide(QWidget* first, QWidget* second)
+{
+    return row({grow(aligned(first, Qt::AlignTop)), grow(aligned(second, Qt::AlignTop))},
+               {.spacing = Metrics::roomy});
+}
+
 QWidget* secretField(const QString& label, const std::optional<QString>& secret, Clipboard& clipboard)
 {
     if (!Text::nonEmpty(secret))
@@ -51,12 +58,11 @@ VaultDetailView::VaultDetailView(QWidget* parent, const VaultItem& item, ScanMod
     auto* page = new ScrollPage(
         column(
             {
-                detailField("Title", item.title),
-                detailField("Vendor", item.vendor),
+                sideBySide(detailField("Title", item.title), detailField("Vendor", item.vendor)),
                 detailField("Types", kindsText(item)),
                 detailField("License file path", item.licenseFilePath),
-                detailField("iLok account", item.iLokAccount),
-                detailField("Username", item.username),
+                sideBySide(detailField("iLok account", item.iLokAccount),
+                           detailField("Username", item.username)),
                 secretField("Serial", item.serial, services.clipboard),
                 secretField("Password", item.password, services.clipboard),
                 detailField("Notes", item.notes),
