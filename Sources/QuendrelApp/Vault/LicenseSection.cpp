@@ -18,9 +18,10 @@ constexpr Options lineSpacing{.spacing = Metrics::tight};
 
 QBoxLayout* line(const QString& label, QWidget* value)
 {
-    return row(
-        {aligned(new Label(label, Styles::faint), Qt::AlignVCenter), grow(aligned(value, Qt::AlignVCenter))},
-        {.spacing = Metrics::close});
+    // The monospaced font sits higher in its line than the label's.
+    QBoxLayout* const lowered = column({value}, {.margins = {0, Metrics::tight, 0, 0}});
+    return row({new Label(label, Styles::faint), grow(aligned(lowered, Qt::AlignVCenter))},
+               {.spacing = Metrics::close});
 }
 
 /// Nothing for an empty value.

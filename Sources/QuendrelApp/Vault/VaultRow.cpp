@@ -8,6 +8,7 @@
 namespace wexla {
 namespace {
 
+constexpr TextStyle kindsStyle{TextRole::caption2, Tint::tertiary};
 // The detail sheet has whatever does not fit.
 constexpr TextStyle valueStyle{TextRole::callout, Tint::primary, 3};
 constexpr TextStyle secretStyle{TextRole::monospaced, Tint::primary, 3};
@@ -36,7 +37,8 @@ Cell VaultRow::body() const
 {
     return Cells::column({
         header(),
-        Cells::text(kindsText(item), {TextRole::caption2, Tint::tertiary}),
+        Cells::when(!item.types.isEmpty(),
+                    Cells::text(kindsText(item), kindsStyle).padded({0, 0, 0, Metrics::tight})),
         valueRow("License file path", item.licenseFilePath, valueStyle),
         valueRow("iLok account", item.iLokAccount, valueStyle),
         valueRow("Username", item.username, valueStyle),
