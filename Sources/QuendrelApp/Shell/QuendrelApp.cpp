@@ -26,6 +26,12 @@ void bringToFront(QWidget& window)
     window.activateWindow();
 }
 
+void centreOver(const QWidget* mainWindow, QWidget& window)
+{
+    if (mainWindow)
+        window.move(mainWindow->frameGeometry().center() - window.rect().center());
+}
+
 } // namespace
 
 QuendrelApp::QuendrelApp(const SystemServices& system, Action quit)
@@ -106,6 +112,7 @@ void QuendrelApp::showSettings()
 {
     if (!m_settingsWindow) {
         m_settingsWindow = new SettingsWindow(m_languageSelection, m_themeManager);
+        centreOver(m_mainWindow, *m_settingsWindow);
         adopt(m_settingsWindow);
     }
     bringToFront(*m_settingsWindow);
@@ -115,6 +122,7 @@ void QuendrelApp::showManual()
 {
     if (!m_manualWindow) {
         m_manualWindow = new ManualView(m_system.workspace, commands());
+        centreOver(m_mainWindow, *m_manualWindow);
         adopt(m_manualWindow);
     }
     bringToFront(*m_manualWindow);

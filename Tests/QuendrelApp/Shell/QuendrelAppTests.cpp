@@ -1,0 +1,162 @@
+#include "PluginScanCore/Updates/UpdatePreferences.h"
+#include "QuendrelApp/Shell/MenuBarPreferences.h"
+#include "QuendrelApp/Shell/ShellTest.h"
+#include "Support/Files.h"
+
+#include <QLineEdit>
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace wexla::test {
+namespace {
+
+TEST_F(ShellTest, ItOutlastsItsLastWindowOnlyIfWantedAndWithinReach)
+{
+    struct Case {
+        std::optional<PropertyList> keepRunning;
+        bool hasTray;
+        int quits;
+    };
+    for (const Case& each : {Case{std::nullopt, true, 0}, Case{QString("no"), true, 0}, Case{false, true, 1},
+                             Case{true, false, 1}}) {
+        quitCount = 0;
+        launch();
+        UserDefaults::standard().set(MenuBarPreferences::keepRunningKey, each.keepRunning);
+        tray.available = each.hasTray;
+        choose(menu("helpMenu"), "manual");
+
+        close("main");
+        EXPECT_EQ(quitCount, 0);
+        close("manual");
+        EXPECT_EQ(quitCount, each.quits);
+    }
+}
+
+TEST_F(ShellTest, AClosedWindowIsDestroyedAndComesBackAsItWas)
+{
+    launch();
+    content().setFilter(Filter::unused);
+    const QPointer<QWidget> first = window("main");
+    const int height = 610;
+    first->resize(first->width(), height);
+
+    close("main");
+    EXPECT_TRUE(first.isNull());
+
+    choose(*tray.menu, "open");
+    EXPECT_EQ(content().filter(), Filter::unused);
+    EXPECT_EQ(window("main")->windowTitle(), "Unused");
+    EXPECT_EQ(window("main")->height(), height);
+}
+
+TEST_F(ShellTest, TheTrayCountsUpdatesAndLeadsToThemWithTheWindowClosed)
+{
+    install({.name = "Comp"});
+    install({.name = "Verb"});
+    library.publishCatalog({{"Comp", "1.5.0"}, {"Verb", "2.0.0"}});
+    UpdatePreferences::setCheckInterval(UpdateCheckInterval::off);
+    launch();
+    close("main");
+    const auto icons = [this] {
+        return QList{tray.icon.pixmap(24).toImage(), QApplication::windowIcon().pixmap(24).toImage()};
+    };
+    const auto plain = icons();
+    EXPECT_EQ(menuTitles(*tray.menu).first(), "Not checked yet");
+
+    choose(*tray.menu, "checkUpdates");
+    settle();
+    EXPECT_EQ(menuTitles(*tray.menu).first(), "2 update(s) available");
+    EXPECT_NE(icons()[0], plain[0]);
+    EXPECT_NE(icons()[1], plain[1]);
+
+    choose(*tray.menu, "status");
+    EXPECT_EQ(content().filter(), Filter::updateAvailable);
+}
+
+TEST_F(ShellTest, TheTraySaysUpToDateOnlyOfWhatWasVerified)
+{
+    install({.name = "Unlisted"});
+    library.publishCatalog({{"Comp", "1.0.0"}});
+    launch();
+    ASSERT_TRUE(model().hasEverCheckedUpdates());
+    EXPECT_EQ(menuTitles(*tray.menu).first(), "Not checked yet");
+
+    install({.name = "Comp"});
+    model().scan();
+    settle();
+    EXPECT_EQ(menuTitles(*tray.menu).first(), "Up to date");
+}
+
+TEST_F(ShellTest, UndoInATextFieldNeverMovesFiles)
+{
+    const QString bundle = install({.name = "Verb"});
+    launch();
+    model().performMoveToUnused(model().plugins(), "Move R&B");
+    settle();
+    QWidget& main = *window("main");
+    auto& search = find<QLineEdit>(main, "librarySearch");
+
+    search.setFocus();
+    typeText(main, "librarySearch", "abc");
+    for (int press = 0; press < 5; ++press)
+        pressKey(main, Qt::Key_Z, Qt::ControlModifier);
+    choose(menu("editMenu"), "undo");
+    EXPECT_EQ(search.text(), "");
+    EXPECT_FALSE(Files::exists(bundle));
+
+    search.clearFocus();
+    EXPECT_EQ(menuTitles(menu("editMenu")).first(), "Undo Move R&B");
+    pressKey(main, Qt::Key_Z, Qt::ControlModifier);
+    settle();
+    EXPECT_TRUE(Files::exists(bundle));
+
+    pressKey(main, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    settle();
+    EXPECT_FALSE(Files::exists(bundle));
+}
+
+TEST_F(ShellTest, AReportThatNoMailProgramTakesIsCopiedOrShown)
+{
+    launch();
+    choose(menu("helpMenu"), "reportProblem");
+    EXPECT_EQ(workspace.openedURLs.value(0).scheme(), "mailto");
+    EXPECT_THAT(alerts.shown, IsEmpty());
+
+    workspace.opens = false;
+    choose(menu("helpMenu"), "reportProblem");
+    EXPECT_THAT(clipboard.text.value_or(""), HasText("Subject: [Beta Bug] WEXLA Manager"));
+
+    clipboard.works = false;
+    choose(menu("helpMenu"), "reportProblem");
+    ASSERT_THAT(alerts.shown, SizeIs(2));
+    EXPECT_THAT(alerts.shown[0].message, HasText("copied to the clipboard"));
+    EXPECT_THAT(alerts.shown[1].message, HasText("Steps to reproduce"));
+}
+
+TEST_F(ShellTest, TheNoticesOpenAsAFileOrElseInASheet)
+{
+    launch();
+    choose(menu("helpMenu"), "licences");
+    ASSERT_THAT(workspace.openedURLs, SizeIs(1));
+    EXPECT_THAT(Files::read(workspace.openedURLs[0].toLocalFile()), HasText("Bootstrap Icons"));
+    EXPECT_EQ(currentSheet(), nullptr);
+
+    workspace.opens = false;
+    choose(menu("helpMenu"), "licences");
+    EXPECT_THAT(find<SelectableLabel>(sheet(), "alertMessage").text(), HasText("Bootstrap Icons"));
+}
+
+TEST_F(ShellTest, TheManualStartsTheTourInAMainWindowThatWasClosed)
+{
+    launch();
+    choose(menu("helpMenu"), "manual");
+    close("main");
+
+    click(activate("manual"), "tour");
+
+    EXPECT_THAT(visibleTexts(activate("main")), testing::Contains("Step 1 of 6"));
+}
+
+} // namespace
+} // namespace wexla::test

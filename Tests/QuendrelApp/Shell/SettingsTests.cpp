@@ -1,0 +1,74 @@
+#include "PluginScanCore/Updates/UpdatePreferences.h"
+#include "QuendrelApp/Shell/MenuBarPreferences.h"
+#include "QuendrelApp/Shell/ShellTest.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace wexla::test {
+namespace {
+
+class SettingsTest : public ShellTest {
+protected:
+    static QWidget& openSettings()
+    {
+        pressKey(activate("main"), Qt::Key_Comma, Qt::ControlModifier);
+        return activate("settings");
+    }
+
+    static QComboBox& language() { return find<QComboBox>(*window("settings"), "language"); }
+};
+
+TEST_F(SettingsTest, ChangesAreStoredAtOnce)
+{
+    launch();
+    UpdatePreferences::setLastCheckedAt(*Date::fromIso8601("2025-03-01T09:30:00Z"));
+    QWidget& settings = openSettings();
+    auto& frequency = find<QComboBox>(settings, "checkFrequency");
+    EXPECT_THAT(find<Label>(settings, "lastChecked").text(), HasText("2025"));
+
+    frequency.setFocus();
+    pressKey(settings, Qt::Key_Down);
+    click(settings, "keepRunning");
+    click(settings, "checkOnline");
+
+    EXPECT_FALSE(MenuBarPreferences::keepRunning());
+    EXPECT_FALSE(UpdatePreferences::checkOnlineEnabled());
+    EXPECT_EQ(UpdatePreferences::checkInterval(), UpdateCheckInterval::weekly);
+    EXPECT_FALSE(frequency.isEnabled());
+}
+
+TEST_F(SettingsTest, AFailedRelaunchIsToldOnceEvenIfSettingsWasClosed)
+{
+    const LogCapture log;
+    launch();
+    QWidget& settings = openSettings();
+
+    language().setFocus();
+    pressKey(settings, Qt::Key_Down);
+    EXPECT_THAT(launcher.launches, IsEmpty());
+    pressKey(*language().view(), Qt::Key_End);
+    pressKey(*language().view(), Qt::Key_Return);
+    ASSERT_THAT(launcher.launches, SizeIs(1));
+    EXPECT_EQ(AppLanguage::selected(), AppLanguage::spanish);
+    EXPECT_FALSE(language().isEnabled());
+
+    close("settings");
+    Q_EMIT launcher.launches[0].instance->exited();
+    ASSERT_TRUE(waitUntil([] { return currentSheet(); }));
+    EXPECT_THAT(visibleTexts(sheet()), testing::Contains("Unable to reopen WEXLA Manager"));
+    click(sheet(), "cancel");
+    EXPECT_EQ(language().currentText(), "English");
+    EXPECT_TRUE(language().isEnabled());
+    EXPECT_EQ(quitCount, 0);
+
+    close("settings");
+    openSettings();
+    EXPECT_EQ(currentSheet(), nullptr);
+}
+
+} // namespace
+} // namespace wexla::test
