@@ -32,6 +32,9 @@ function(wexla_target name kind folder)
         add_library(${name} ${kind} ${sources})
     endif()
 
+    # CMake 3.25 does not run moc for a header that the glob has newly found, unless this is gone.
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
+
     target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_USES} PRIVATE ${ARG_HIDES})
     if(ARG_PRECOMPILED)
