@@ -5,6 +5,7 @@
 #include "QuendrelApp/Library/DetailView.h"
 #include "QuendrelApp/Library/UpdateBlock.h"
 #include "QuendrelApp/Model/VendorDisplayStore.h"
+#include "QuendrelApp/Vault/LicenseSection.h"
 #include "Support/Collections.h"
 #include "Support/Text.h"
 
@@ -23,10 +24,9 @@ constexpr TextStyle valueStyle{TextRole::body, Tint::primary, 2};
 
 QWidget* field(const QString& title, const Item& content, const QString& name = {})
 {
-    return widget(
-        column({new Label(Text::uppercased(title), {TextRole::caption2Strong, Tint::tertiary}), content},
-               {.spacing = Metrics::tight}),
-        name);
+    return widget(column({new Label(Text::uppercased(title), Styles::sectionTitle), content},
+                         {.spacing = Metrics::tight}),
+                  name);
 }
 
 /// One for each format in which the product is installed.
@@ -234,10 +234,17 @@ void PluginDetails::showProtection()
     m_protection->setTint(protection ? Tint::primary : Tint::secondary);
 }
 
-void PluginDetails::showLicenseSection() {}
+void PluginDetails::showLicenseSection()
+{
+    if (m_licenseSection)
+        return m_licenseSection->setPlugin(m_plugin);
+    m_licenseSection = new LicenseSection(m_plugin, m_model, m_services);
+    m_licenseSlot->addWidget(m_licenseSection);
+}
 
 void PluginDetails::discardLicenseSection()
 {
+    m_licenseSection = nullptr;
     clear(m_licenseSlot);
 }
 

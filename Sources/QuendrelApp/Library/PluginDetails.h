@@ -6,6 +6,7 @@
 namespace wexla {
 
 class DetailView;
+class LicenseSection;
 class UpdateBlock;
 
 /// The inspector's face for one plug-in: all that is known of the bundle and its product, and the actions
@@ -60,6 +61,7 @@ private:
     QWidget* m_longAgoField = nullptr;
     Label* m_protection = nullptr;
     QBoxLayout* m_licenseSlot = nullptr;
+    LicenseSection* m_licenseSection = nullptr;
     CellView* m_roles = nullptr;
     QWidget* m_rolesField = nullptr;
     SelectableLabel* m_bundleID = nullptr;

@@ -104,6 +104,22 @@ TEST_F(Inspector, ALicenceNoteOutranksTheScansEvidenceOfProtection)
     EXPECT_EQ(text("protection"), "serial");
 }
 
+TEST_F(Inspector, TheLicenceBoxLastsAsLongAsItsProductIsShown)
+{
+    const auto licenceBoxAfter = [this](const Plugin& shown) {
+        inspect(shown);
+        flushEvents();
+        return QPointer(&find(*view, "licenseSection"));
+    };
+
+    const auto comp = licenceBoxAfter(plugin("Comp", vst3));
+    EXPECT_EQ(licenceBoxAfter(plugin("Comp", au)), comp);
+    const auto verb = licenceBoxAfter(plugin("Verb"));
+    EXPECT_NE(verb, comp);
+    view->setPlugins(std::nullopt, {});
+    EXPECT_NE(licenceBoxAfter(plugin("Verb")), verb);
+}
+
 TEST_F(Inspector, StarsAndPinsBelongToTheProduct)
 {
     inspect(plugin("Comp", vst3));

@@ -132,10 +132,12 @@ bool Sheet::event(QEvent* event)
 
 void Sheet::fitHeight()
 {
-    // Long translations of the buttons widen the sheet.
+    // Long translations of buttons and check boxes widen the sheet.
     const int footer = m_footer->minimumSize().width() + m_buttons->sizeHint().width()
                        + 2 * Metrics::sheetMargins.left() + Metrics::section;
-    const int width = std::max(m_width, footer);
+    const int content =
+        std::min(m_content->minimumSize().width() + 2 * Metrics::sheetMargins.left(), 2 * m_width);
+    const int width = std::max({m_width, footer, content});
     setFixedSize(width, layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
                                                       : layout()->totalSizeHint().height());
 }
