@@ -1,11 +1,10 @@
 #include "Harness/Figures.h"
+#include "Harness/LargeLibrary.h"
 #include "Helpers/Model/ModelHarness.h"
 #include "Support/Collation.h"
 #include "Support/Collections.h"
 
 #include <QCoreApplication>
-
-#include <random>
 
 using namespace wexla;
 
@@ -14,37 +13,6 @@ namespace {
 constexpr int largeSize = 10'000;
 constexpr int runs = 21;
 constexpr auto searches = std::to_array({"", "e", "vintage verb", "nothing like it"});
-
-/// Products in two or three formats each, with every fact that a filter or a count looks at.
-std::vector<Plugin> makeLibrary(int size)
-{
-    const QStringList qualities{"Vintage", "Ultra",   "tape",  "Écho", "Pro",
-                                "Analog",  "Spatial", "Multi", "Zero"};
-    const QStringList kinds{"Verb", "Compressor", "EQ", "Delay", "Limiter", "Synth", "Atmos Panner"};
-    constexpr auto formats = allCases<PluginFormat>();
-    std::mt19937 random(1);
-
-    std::vector<Plugin> plugins;
-    for (int product = 0; std::ssize(plugins) < size; ++product) {
-        const QString name = qualities[random() % qualities.size()] + ' ' + kinds[random() % kinds.size()]
-                             + ' ' + QString::number(product);
-        const QString vendor = "Vendor " + QString::number(random() % (size / 40));
-        const QString version = QString::number(random() % 12) + '.' + QString::number(random() % 20);
-        for (int copy = 0; copy < 2 + product % 2; ++copy) {
-            Plugin plugin =
-                test::makePlugin(name, vendor, formats[(product + copy) % formats.size()], version);
-            plugin.isProtected = product % 5 == 0;
-            plugin.isDemo = product % 50 == 0;
-            plugin.sizeBytes = random() % 100'000'000;
-            plugin.installedAt = Date::now().plusSeconds(-double(random() % 150'000'000));
-            if (product % 10 == 0)
-                plugin.architectures = QStringList{"x86_64"};
-            plugins.push_back(plugin);
-        }
-    }
-    plugins.resize(size);
-    return plugins;
-}
 
 std::vector<Plugin> everyNth(const std::vector<Plugin>& plugins, int step)
 {
@@ -122,13 +90,13 @@ bench::Milliseconds collatorSort(const std::vector<Plugin>& plugins)
 int main(int argc, char** argv)
 {
     const QCoreApplication application(argc, argv);
-    const std::vector<Plugin> large = makeLibrary(largeSize);
+    const std::vector<Plugin> large = bench::makeLibrary(largeSize);
     const bench::Milliseconds measured = slowestRefresh(large);
 
     bench::Figures figures;
     figures.compare("list and counts of 10,000 plug-ins", measured, 2, "one QCollator sort",
                     collatorSort(large));
     figures.compare("list and counts of 10,000 plug-ins", measured, 15, "those of 1,000",
-                    slowestRefresh(makeLibrary(1000)));
+                    slowestRefresh(bench::makeLibrary(1000)));
     return figures.exitStatus();
 }

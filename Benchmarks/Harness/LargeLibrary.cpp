@@ -1,0 +1,39 @@
+#include "Harness/LargeLibrary.h"
+
+#include "Helpers/Plugins.h"
+
+#include <random>
+
+namespace wexla::bench {
+
+std::vector<Plugin> makeLibrary(int size)
+{
+    const QStringList qualities{"Vintage", "Ultra",   "tape",  "Écho", "Pro",
+                                "Analog",  "Spatial", "Multi", "Zero"};
+    const QStringList kinds{"Verb", "Compressor", "EQ", "Delay", "Limiter", "Synth", "Atmos Panner"};
+    constexpr auto formats = allCases<PluginFormat>();
+    std::mt19937 random(1);
+
+    std::vector<Plugin> plugins;
+    for (int product = 0; std::ssize(plugins) < size; ++product) {
+        const QString name = qualities[random() % qualities.size()] + ' ' + kinds[random() % kinds.size()]
+                             + ' ' + QString::number(product);
+        const QString vendor = "Vendor " + QString::number(random() % (size / 40));
+        const QString version = QString::number(random() % 12) + '.' + QString::number(random() % 20);
+        for (int copy = 0; copy < 2 + product % 2; ++copy) {
+            Plugin plugin =
+                test::makePlugin(name, vendor, formats[(product + copy) % formats.size()], version);
+            plugin.isProtected = product % 5 == 0;
+            plugin.isDemo = product % 50 == 0;
+            plugin.sizeBytes = random() % 100'000'000;
+            plugin.installedAt = Date::now().plusSeconds(-double(random() % 150'000'000));
+            if (product % 10 == 0)
+                plugin.architectures = QStringList{"x86_64"};
+            plugins.push_back(plugin);
+        }
+    }
+    plugins.resize(size);
+    return plugins;
+}
+
+} // namespace wexla::bench
