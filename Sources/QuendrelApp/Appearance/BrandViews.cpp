@@ -21,7 +21,7 @@ QFont tagLineFont()
 {
     QFont font = textFont(TextRole::caption2Strong);
     font.setPixelSize(8);
-    font.setLetterSpacing(QFont::AbsoluteSpacing, 1.0);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
     return font;
 }
 

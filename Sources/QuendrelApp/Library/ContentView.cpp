@@ -2,6 +2,7 @@
 
 #include "QuendrelApp/Appearance/Tour/TutorialOverlay.h"
 #include "QuendrelApp/Library/ContentTitles.h"
+#include "QuendrelApp/Library/DetailView.h"
 #include "QuendrelApp/Library/LibraryControls.h"
 #include "QuendrelApp/Library/LibraryView.h"
 #include "QuendrelApp/Library/ModelAlerts.h"
@@ -34,8 +35,9 @@ ContentView::ContentView(ScanModel& model, const ScreenServices& services, QWidg
       m_controls(new LibraryControls(model)),
       m_inspectorToggle(toolbarButton("inspectorToggle", "sidebar.right", {},
                                       [this] { setInspectorShown(!m_inspectorPane->isOpen()); })),
-      m_header(new ScreenHeader({m_controls, m_inspectorToggle}, {m_sidebarToggle})),
-      m_library(new LibraryView(model, services)), m_screenHost(widget(stack({}), "screen"))
+      m_header(new ScreenHeader({m_controls, m_screenControls, m_inspectorToggle}, {m_sidebarToggle})),
+      m_library(new LibraryView(model, services)), m_screenHost(widget(stack({}), "screen")),
+      m_inspector(new DetailView(model, services))
 {
     setObjectName("content");
     setLayout(stack({makeSplitView()}));
@@ -43,6 +45,8 @@ ContentView::ContentView(ScanModel& model, const ScreenServices& services, QWidg
     new ModelAlerts(model, services.workspace, this);
 
     connectParts();
+    connectInspector();
+    connectExports();
     setInspectorShown(true);
     showScreen();
     showTitles();
@@ -84,8 +88,8 @@ QWidget* ContentView::makeSplitView()
 
 QWidget* ContentView::makeDetailColumn()
 {
-    QWidget* const inspector =
-        widget(row({divider(Qt::Vertical), grow(new Surface(Tint::panel))}, {.spacing = 0}));
+    QWidget* const inspector = widget(
+        row({divider(Qt::Vertical), grow(new Surface(Tint::panel, stack({m_inspector})))}, {.spacing = 0}));
     m_inspectorPane = new SlidingPane(inspector, inspectorWidth);
     return new Surface(
         Tint::canvas,
@@ -97,6 +101,8 @@ void ContentView::connectParts()
     connect(m_sidebar, &Sidebar::filterRequested, this, &ContentView::setFilter);
     connect(m_controls, &LibraryControls::viewModeChosen, m_library, &LibraryView::setViewMode);
     connect(m_controls, &LibraryControls::searchChanged, m_library, &LibraryView::setSearch);
+    connect(m_controls, &LibraryControls::listBatchRequested, this, &ContentView::requestListBatch);
+    connect(m_library, &LibraryView::uninstallRequested, this, &ContentView::requestUninstallToTrash);
     connect(m_library, &LibraryView::changed, this, &ContentView::showTitles);
     m_model.observe(titleInputs, this, [this] { showTitles(); });
 

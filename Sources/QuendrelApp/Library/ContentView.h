@@ -6,8 +6,10 @@
 
 namespace wexla {
 
+class DetailView;
 class LibraryControls;
 class LibraryView;
+class ReviewSheet;
 class Sidebar;
 class SlidingPane;
 
@@ -43,6 +45,14 @@ private:
     void setSidebarShown(bool shown);
     void setInspectorShown(bool shown);
 
+    // ContentViewActions.cpp
+    void connectInspector();
+    void connectExports();
+    void showSelectionInInspector();
+    void requestUninstallToTrash(const std::vector<Plugin>& plugins);
+    void requestListBatch(ListBatchAction action);
+    void review(ReviewSheet* sheet);
+
     // ContentViewScreens.cpp
     void showScreen();
     QWidget* makeScreen();
@@ -56,11 +66,14 @@ private:
     Sidebar* m_sidebar;
     Button* m_sidebarToggle;
     LibraryControls* m_controls;
+    /// What a screen adds to the toolbar.
+    QBoxLayout* m_screenControls = Layout::row({});
     Button* m_inspectorToggle;
     ScreenHeader* m_header;
     LibraryView* m_library;
     /// Holds the screen of a filter that is not a list, for only as long as the user stays on it.
     QWidget* m_screenHost;
+    DetailView* m_inspector;
     SlidingPane* m_inspectorPane = nullptr;
 };
 

@@ -70,6 +70,11 @@ void LibraryView::setSelection(const Selection& selection)
     Q_EMIT changed();
 }
 
+void LibraryView::deselect(const QSet<QString>& ids)
+{
+    setSelection({m_selection.ids - ids, m_selection.focusedID});
+}
+
 std::vector<Plugin> LibraryView::selectedPlugins() const
 {
     return pluginsOf(m_selection.among(shownRows()));

@@ -23,6 +23,7 @@ public:
 
     const Selection& selection() const { return m_selection; }
     void setSelection(const Selection& selection);
+    void deselect(const QSet<QString>& ids);
     /// Only those that the user can see to be selected, in the order of the list.
     std::vector<Plugin> selectedPlugins() const;
 

@@ -51,7 +51,9 @@ void PluginTableHeader::paintSection(QPainter* painter, const QRect& rect, int c
 {
     QStyleOptionHeader option;
     option.rect = rect;
-    style()->drawControl(QStyle::CE_HeaderSection, &option, painter, this);
+    const bool isLast = sectionPosition(column) + sectionSize(column) == length();
+    style()->drawControl(isLast ? QStyle::CE_HeaderEmptyArea : QStyle::CE_HeaderSection, &option, painter,
+                         this);
 
     const ColumnSpec& spec = PluginColumns::all()[column];
     const bool isSorted = column == m_sortColumn;

@@ -112,7 +112,7 @@ Sidebar::Sidebar(ScanModel& model, TutorialState& tutorial, SelectedPlugins sele
     setObjectName("sidebar");
     m_page = new ScrollPage(makeSections(), {Metrics::spacing, 0, Metrics::spacing, Metrics::roomy});
     QLayout* const brand = row({new WexlaBrandLockup(markSize), stretch},
-                               {.margins = {Metrics::roomy, Metrics::roomy, Metrics::roomy, Metrics::close}});
+                               {.margins = {Metrics::roomy, Metrics::roomy, 0, Metrics::close}});
     setLayout(stack({brand, grow(m_page)}));
 
     model.observe(Change::namedLists, this, [this] { showLists(); });
