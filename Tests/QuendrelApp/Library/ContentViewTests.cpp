@@ -1,0 +1,201 @@
+#include "WindowTest.h"
+
+namespace wexla::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using ContentViewTest = WindowTest;
+
+TEST_F(ContentViewTest, TheFirstScanShowsProgressAndThenTheLibrary)
+{
+    install({.name = "Alpha", .architectures = {"x86_64"}});
+    scanGate.close();
+    ContentView& view = show(new ContentView(model(), screenServices), {1040, 520});
+    scanGate.waitForArrival();
+    flushEvents();
+    EXPECT_THAT(visibleTexts(view), Contains("Scanning plugins…"));
+    EXPECT_FALSE(isShown(view, "rescanProgress"));
+    for (const char* name : {"rescan", "export", "checkUpdates"})
+        EXPECT_FALSE(find(view, name).isEnabled()) << name;
+
+    scanGate.open();
+    settleWindow();
+    EXPECT_THAT(visibleTexts(view), testing::Not(Contains("Scanning plugins…")));
+    EXPECT_THAT(visibleTexts(view), Contains("1 plugins · 1 Intel-only · 0 iLok"));
+    for (const char* name : {"rescan", "export", "checkUpdates"})
+        EXPECT_TRUE(find(view, name).isEnabled()) << name;
+
+    scanGate.close();
+    click(view, "rescan");
+    flushEvents();
+    EXPECT_TRUE(isShown(view, "rescanProgress"));
+    scanGate.open();
+}
+
+TEST_F(ContentViewTest, AReopenedWindowDoesNotScanAgainAndHasItsOwnUndoHistory)
+{
+    install({.name = "Alpha"});
+    scan();
+    const UndoManager* const earlier = model().undoManager();
+    install({.name = "Bravo"});
+    open();
+    EXPECT_THAT(tableNames(), ElementsAre("Alpha"));
+    EXPECT_NE(model().undoManager(), earlier);
+}
+
+TEST_F(ContentViewTest, EveryScreenOpensInPlaceOfTheListAndIsDestroyedOnLeaving)
+{
+    struct Route {
+        const char* row;
+        const char* title;
+        const char* subtitle;
+    };
+    constexpr auto routes = std::to_array<Route>({
+        {"updates", "Updates", "Not checked yet"},
+        {"licenses", "License vault", "No licenses imported yet"},
+        {"unused", "Unused", "Nothing quarantined"},
+        {"downloads", "Downloads", "No installers found"},
+        {"hidden", "Hidden", "Nothing hidden"},
+        {"compare", "Compare Machines", ""},
+        {"vault", "Vault", "0 item(s)"},
+        {"session", "Session Check", ""},
+        {"insights", "Insights", "Charts of types, formats, and usage"},
+    });
+    openSmallLibrary();
+    typeText(content(), "librarySearch", "zeta");
+
+    for (const Route& route : routes) {
+        SCOPED_TRACE(route.title);
+        sidebarRow(route.row).click();
+        settleWindow();
+        EXPECT_EQ(content().title(), route.title);
+        EXPECT_EQ(subtitle(), route.subtitle);
+        EXPECT_FALSE(isShown(content(), "librarySearch") || isShown(content(), "pluginTable"));
+        EXPECT_LE(content().minimumSizeHint().width(), 1040);
+        EXPECT_LE(content().minimumSizeHint().height(), 520);
+        const QPointer screen = find(content(), "screen").findChild<QWidget*>({}, Qt::FindDirectChildrenOnly);
+        EXPECT_TRUE(screen && screen->isVisible());
+
+        sidebarRow("all").click();
+        settleWindow();
+        EXPECT_FALSE(screen);
+    }
+    EXPECT_THAT(tableNames(), ElementsAre("Bravo", "Delta"));
+    EXPECT_EQ(subtitle(), "2 of 5 · 1 Intel-only · 0 iLok");
+}
+
+TEST_F(ContentViewTest, UpToDateIsSaidOnlyOnceAProductWasVerified)
+{
+    publishCatalog({{"Alpha", "1.0.0"}});
+    install({.name = "Unheard Of", .vendor = "Nobody"});
+    open();
+    sidebarRow("updates").click();
+    model().checkUpdates();
+    settleWindow();
+    ASSERT_TRUE(model().hasEverCheckedUpdates());
+    EXPECT_EQ(subtitle(), "Not checked yet");
+
+    install({.name = "Alpha"});
+    scan();
+    model().checkUpdates();
+    settleWindow();
+    EXPECT_EQ(subtitle(), "Up to date");
+}
+
+TEST_F(ContentViewTest, TheInspectorShowsTheRowThatIsSeenSelected)
+{
+    openSmallLibrary();
+    clickTableRow(2);
+    clickTableRow(3, Qt::ShiftModifier);
+    typeText(content(), "librarySearch", "zeta");
+    settleWindow();
+    ASSERT_EQ(library().selection().focusedID, idOf("Charlie"));
+    EXPECT_THAT(visibleTexts(find(content(), "inspector")), Contains("Bravo"));
+
+    click(content(), "inspectorToggle");
+    EXPECT_TRUE(waitUntil([&] { return !isShown(content(), "inspector"); }));
+    click(content(), "inspectorToggle");
+    EXPECT_TRUE(
+        waitUntil([&] { return find(content(), "inspector").visibleRegion().boundingRect().width() > 290; }));
+}
+
+TEST_F(ContentViewTest, UninstallingACardTakesEveryFormatAndCanBeUndone)
+{
+    openSmallLibrary();
+    click(content(), "viewCards");
+    choose(openRowMenu(cards(), idOf("Alpha")), "uninstall");
+    click(sheet(), "confirm");
+    settleWindow();
+    EXPECT_THAT(installedNames(), testing::UnorderedElementsAre("Bravo", "Charlie", "Delta"));
+    EXPECT_THAT(library().selection().ids, IsEmpty());
+
+    undo();
+    settleWindow();
+    EXPECT_THAT(rowIDs(cards()), Contains(idOf("Alpha")));
+}
+
+TEST_F(ContentViewTest, AListBatchOpensItsReviewOnlyIfSomethingWouldMove)
+{
+    openSmallLibrary();
+    showNewList("Everything", model().plugins());
+    QMenu& menu = find<Button>(content(), "batchApply").ensureMenu();
+    choose(menu, "keepOnlyList");
+    EXPECT_FALSE(currentSheet());
+    choose(menu, "uninstallList");
+    EXPECT_TRUE(currentSheet());
+}
+
+TEST_F(ContentViewTest, AnErrorThatComesWhileAnotherIsShownIsNotLost)
+{
+    open();
+    model().setLastError("<b>First</b>");
+    settleWindow();
+    EXPECT_THAT(visibleTexts(sheet()), Contains("<b>First</b>"));
+
+    model().setLastError("Second");
+    settleWindow();
+    click(sheet(), "cancel");
+    settleWindow();
+    EXPECT_THAT(visibleTexts(sheet()), Contains("Second"));
+
+    pressKey(sheet(), Qt::Key_Escape);
+    settleWindow();
+    EXPECT_FALSE(model().lastError());
+    EXPECT_FALSE(currentSheet());
+}
+
+TEST_F(ContentViewTest, ADamagedDataFileIsReportedAndCanBeRevealed)
+{
+    writeFile(store().path(), "not JSON");
+    open();
+    EXPECT_THAT(visibleTexts(sheet()), Contains("Data file damaged"));
+
+    click(sheet(), "reveal");
+    settleWindow();
+    EXPECT_THAT(workspace.revealed, ElementsAre(model().storeLoadStatus().recoveryPath.value()));
+    EXPECT_FALSE(model().isStoreLoadWarningPresented());
+    EXPECT_FALSE(currentSheet());
+}
+
+TEST_F(ContentViewTest, TheTourBringsBackTheSidebarAndEachOfItsTargetsIntoView)
+{
+    open({1040, 520});
+    click(content(), "sidebarToggle");
+    ASSERT_FALSE(isShown(content(), "sidebar"));
+
+    tutorial.start();
+    for (const TutorialStep& step : TutorialTour::steps) {
+        flushEvents();
+        ASSERT_STREQ(tutorial.currentStep().id, step.id);
+        const QWidget& target = find(content(), step.isInSidebar() ? step.id : "rescan");
+        EXPECT_EQ(target.visibleRegion().boundingRect(), target.rect()) << step.id;
+        click(content(), "tourNext");
+    }
+    EXPECT_FALSE(tutorial.isActive());
+}
+
+} // namespace
+} // namespace wexla::test

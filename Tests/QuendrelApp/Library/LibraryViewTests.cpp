@@ -1,0 +1,180 @@
+#include "Platform/UserDefaults.h"
+#include "WindowTest.h"
+
+#include <QScrollBar>
+
+namespace wexla::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class LibraryViewTest : public WindowTest {
+protected:
+    void clickHeader(int column)
+    {
+        QHeaderView& header = *table().horizontalHeader();
+        const int middle = header.sectionViewportPosition(column) + header.sectionSize(column) / 2;
+        QTest::mouseClick(header.viewport(), Qt::LeftButton, {}, {middle, header.height() / 2});
+    }
+
+    QStringList shownColumns()
+    {
+        QStringList ids;
+        for (int column = 0; column < table().model()->columnCount(); ++column) {
+            if (!table().isColumnHidden(column))
+                ids.append(PluginColumns::all()[column].id);
+        }
+        return ids;
+    }
+};
+
+TEST_F(LibraryViewTest, HeadersSortAndTheSelectionFollowsItsPlugins)
+{
+    constexpr int lockColumn = 2;
+    constexpr int vendorColumn = 3;
+    openSmallLibrary();
+    clickTableRow(4);
+
+    clickHeader(PluginColumns::nameColumn);
+    clickHeader(lockColumn);
+    EXPECT_THAT(tableNames(), ElementsAre("Delta", "Charlie", "Bravo", "Alpha", "Alpha"));
+    EXPECT_THAT(selectedNames(), ElementsAre("Delta"));
+    EXPECT_TRUE(table().selectionModel()->isRowSelected(0));
+
+    clickHeader(vendorColumn);
+    EXPECT_THAT(tableNames(), ElementsAre("Alpha", "Alpha", "Charlie", "Bravo", "Delta"));
+}
+
+TEST_F(LibraryViewTest, HiddenColumnsAreRememberedButTheNameStays)
+{
+    open();
+    EXPECT_THAT(shownColumns(), ElementsAre("name", "lock", "vendor", "version", "format"));
+    choose(openMenu(*table().horizontalHeader()->viewport()), "Size");
+    choose(openMenu(*table().horizontalHeader()->viewport()), "iLok / PACE protected");
+    EXPECT_EQ(UserDefaults::standard().texts("wexlaHiddenColumns"), QStringList({"arch", "demo", "lock"}));
+    open();
+    EXPECT_THAT(shownColumns(), ElementsAre("name", "vendor", "version", "format", "size"));
+
+    UserDefaults::standard().set("wexlaHiddenColumns", QStringList{"name", "nonsense"});
+    open();
+    EXPECT_EQ(shownColumns().size(), 8);
+}
+
+TEST_F(LibraryViewTest, TheLastSelectedRowHasTheFocus)
+{
+    openSmallLibrary();
+    clickTableRow(2);
+    pressKey(content(), Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_THAT(selectedNames(), ElementsAre("Bravo", "Charlie"));
+    EXPECT_EQ(library().selection().focusedID, idOf("Charlie"));
+
+    clickTableRow(3, Qt::ControlModifier);
+    EXPECT_EQ(library().selection(), Selection::only(idOf("Bravo")));
+    clickTableRow(2, Qt::ControlModifier);
+    EXPECT_EQ(library().selection(), Selection());
+}
+
+TEST_F(LibraryViewTest, TheRowMenuActsOnTheSelectionOrOnTheRowAlone)
+{
+    openSmallLibrary();
+    clickTableRow(2);
+    clickTableRow(3, Qt::ShiftModifier);
+    choose(openTableMenu(3), "Star 2 plugin(s)");
+    settleWindow();
+    EXPECT_EQ(sidebarRow("starred").trailingText(), "2");
+    choose(openTableMenu(2), "Unstar");
+    EXPECT_THAT(model().starred(), IsEmpty());
+
+    const QString list = model().createNamedList("R&B", {}).value();
+    choose(openTableMenu(4), "R&B");
+    EXPECT_THAT(selectedNames(), ElementsAre("Delta"));
+    EXPECT_THAT(model().namedList(list)->productKeys, ElementsAre(plugin("Delta").productKey()));
+}
+
+TEST_F(LibraryViewTest, HidingMovesTheSelectionToTheNextVisiblePlugin)
+{
+    openSmallLibrary();
+    choose(openTableMenu(0), "Hide 1 plugin(s)");
+    EXPECT_THAT(tableNames(), ElementsAre("Bravo", "Charlie", "Delta"));
+    EXPECT_EQ(library().selection(), Selection::only(idOf("Bravo")));
+
+    library().hideVendor("ZETA");
+    EXPECT_EQ(library().selection(), Selection::only(idOf("Charlie")));
+
+    library().hideProducts({plugin("Charlie")});
+    EXPECT_EQ(library().selection(), Selection());
+    EXPECT_THAT(visibleTexts(content()), Contains("Nothing in this view"));
+}
+
+TEST_F(LibraryViewTest, ARefreshLeavesTheTableWhereTheUserScrolledIt)
+{
+    std::vector<Plugin> many;
+    for (int number = 100; number < 300; ++number)
+        many.push_back(makePlugin(QString::number(number)));
+    setScanned(many);
+    open();
+    clickTableRow(0);
+    table().verticalScrollBar()->setValue(2000);
+    scan();
+    settleWindow();
+    EXPECT_EQ(table().verticalScrollBar()->value(), 2000);
+    EXPECT_THAT(selectedNames(), ElementsAre("100"));
+}
+
+TEST_F(LibraryViewTest, RowsThatAChipHidesAreNotSelectedPlugins)
+{
+    openSmallLibrary();
+    showNewList("Mix", {plugin("Alpha"), plugin("Bravo")});
+    table().selectAll();
+    ASSERT_EQ(selectedNames().size(), 3);
+
+    click(content(), "chip-AU");
+    EXPECT_THAT(library().selectedPlugins(), ElementsAre(plugin("Alpha", PluginFormat::au)));
+    EXPECT_FALSE(isShown(content(), "chip-VST3"));
+
+    click(content(), "viewCards");
+    EXPECT_EQ(rowIDs(cards()).size(), 3 + 2);
+    click(content(), "viewList");
+    click(content(), "chip-AU");
+    EXPECT_THAT(tableNames(), ElementsAre("Alpha", "Alpha", "Bravo"));
+}
+
+TEST_F(LibraryViewTest, ShiftClickTakesCardsInTheOrderInWhichTheyAreDrawn)
+{
+    openSmallLibrary();
+    click(content(), "viewCards");
+    clickRow(cards(), idOf("Charlie"));
+    clickRow(cards(), idOf("Delta"), Qt::ShiftModifier);
+    EXPECT_THAT(selectedNames(), ElementsAre("Bravo", "Charlie", "Delta"));
+    clickRow(cards(), idOf("Alpha"), Qt::ShiftModifier);
+    EXPECT_THAT(selectedNames(), testing::Not(Contains("Bravo")));
+    EXPECT_EQ(library().selection().focusedID, idOf("Charlie"));
+
+    clickRow(cards(), idOf("Delta"));
+    clickRow(cards(), idOf("Bravo"), Qt::ControlModifier);
+    clickRow(cards(), idOf("Bravo"), Qt::ControlModifier);
+    EXPECT_EQ(library().selection(), Selection::only(idOf("Delta")));
+}
+
+TEST_F(LibraryViewTest, CardsKeepTheFocusOfTheTableAndTheirMenusAdoptTheCard)
+{
+    openSmallLibrary();
+    clickTableRow(2);
+    click(content(), "viewCards");
+    EXPECT_EQ(library().selection(), Selection{.focusedID = idOf("Bravo")});
+
+    choose(openRowMenu(cards(), idOf("Delta")), "Star 1 plugin(s)");
+    EXPECT_EQ(library().selection(), Selection::only(idOf("Delta")));
+    EXPECT_THAT(model().starred(), ElementsAre(plugin("Delta").productKey()));
+
+    choose(openRowMenu(cards(), "acme"), "hideVendor");
+    EXPECT_THAT(rowIDs(cards()), ElementsAre("zeta", idOf("Bravo"), idOf("Delta")));
+
+    click(content(), "viewList");
+    EXPECT_EQ(library().selection(), Selection());
+}
+
+} // namespace
+} // namespace wexla::test
