@@ -9,6 +9,8 @@
 #include "QuendrelApp/Library/UnusedView.h"
 #include "QuendrelApp/Updates/DownloadsView.h"
 #include "QuendrelApp/Updates/UpdatesView.h"
+#include "QuendrelApp/Vault/LicenseVaultView.h"
+#include "QuendrelApp/Vault/VaultView.h"
 
 namespace wexla {
 namespace {
@@ -45,6 +47,13 @@ QWidget* ContentView::makeScreen()
         return sharingFocus(new UpdatesView(m_model, m_services), m_library);
     case Filter::downloads:
         return new DownloadsView(m_model, m_services);
+    case Filter::licenses: {
+        auto* const screen = new LicenseVaultView(m_model, m_services);
+        m_screenControls->addWidget(screen->makeToolbarButton());
+        return sharingFocus(screen, m_library);
+    }
+    case Filter::vault:
+        return new VaultView(m_model, m_services);
     case Filter::unused:
         return new UnusedView(m_model, m_services);
     case Filter::hiddenVendors:
