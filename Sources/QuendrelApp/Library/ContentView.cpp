@@ -41,12 +41,13 @@ ContentView::ContentView(ScanModel& model, const ScreenServices& services, QWidg
 {
     setObjectName("content");
     setLayout(stack({makeSplitView()}));
-    new TutorialOverlay(this, services.tutorial);
     new ModelAlerts(model, services.workspace, this);
 
     connectParts();
     connectInspector();
     connectExports();
+    // After the parts, so that the sidebar is back by the time the overlay looks for its targets.
+    new TutorialOverlay(this, services.tutorial);
     setInspectorShown(true);
     showScreen();
     showTitles();

@@ -72,16 +72,15 @@ TEST_F(SidebarTest, ARowSaysWhatADropWouldDoAndThenDoesIt)
 TEST_F(SidebarTest, AListTakesTheInstalledPluginsOfATextAndRefusesOtherText)
 {
     openSmallLibrary();
-    const QString list = showNewList("Mix", {makePlugin("Gone")});
-    SidebarRow& row = sidebarRow("list-" + list);
+    const QString name = "list-" + showNewList("Mix", {makePlugin("Gone")});
     QMimeData data;
     data.setText("ordinary words");
-    EXPECT_FALSE(holdOver(row, data));
+    EXPECT_FALSE(holdOver(sidebarRow(name), data));
 
     data.setText(QStringList{idOf("Delta"), "AU|?|Unknown|/x", idOf("Delta")}.join('\n'));
-    dropOn(row, data);
+    dropOn(sidebarRow(name), data);
     EXPECT_THAT(tableNames(), ElementsAre("Delta"));
-    EXPECT_EQ(row.trailingText(), "1 of 2");
+    EXPECT_EQ(sidebarRow(name).trailingText(), "1 of 2");
     EXPECT_EQ(announcement(), "Added 1 plugin(s) to list");
 }
 
