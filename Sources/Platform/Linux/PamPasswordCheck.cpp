@@ -1,7 +1,5 @@
 #include "Platform/Linux/PamPasswordCheck.h"
 
-#include <QFile>
-
 #include <pwd.h>
 #include <security/pam_appl.h>
 #include <unistd.h>
@@ -63,11 +61,12 @@ bool PamPasswordCheck::accepts(const QString& password) const
 
     Conversation conversation{password.toUtf8()};
     const pam_conv callback{converse, &conversation};
-    const QByteArray folder = QFile::encodeName(configurationFolder.value_or(QString()));
     pam_handle_t* handle = nullptr;
-    if (pam_start_confdir(qPrintable(service), qPrintable(*account), &callback,
-                          configurationFolder ? folder.constData() : nullptr, &handle)
-        != PAM_SUCCESS)
+    const int started = configurationFolder
+                            ? pam_start_confdir(qPrintable(service), qPrintable(*account), &callback,
+                                                qPrintable(*configurationFolder), &handle)
+                            : pam_start(qPrintable(service), qPrintable(*account), &callback, &handle);
+    if (started != PAM_SUCCESS)
         return false;
 
     int result = pam_authenticate(handle, PAM_DISALLOW_NULL_AUTHTOK);
