@@ -1,6 +1,7 @@
 #include "Support/Files.h"
 
 #include "Support/Paths.h"
+#include "Support/Text.h"
 #include "Support/Uuid.h"
 
 #include <QScopeGuard>
@@ -28,7 +29,7 @@ std::optional<FileKind> kindAt(const QString& path, Links links)
     return found && *found ? std::optional((*found)->kind) : std::nullopt;
 }
 
-FileKind kindOf(const dirent& entry, const QString& folder)
+FileKind kindOf(const dirent& entry, const QString& folder, const QString& name)
 {
     switch (entry.d_type) {
     case DT_REG:
@@ -38,10 +39,18 @@ FileKind kindOf(const dirent& entry, const QString& folder)
     case DT_LNK:
         return FileKind::symbolicLink;
     case DT_UNKNOWN:
-        return kindAt(Paths::join(folder, entry.d_name), Links::noFollow).value_or(FileKind::other);
+        return kindAt(Paths::join(folder, name), Links::noFollow).value_or(FileKind::other);
     default:
         return FileKind::other;
     }
+}
+
+/// `QString::fromUtf8` alone drops a leading byte-order mark, which can leave no name at all.
+QString nameOf(const dirent& entry)
+{
+    const char* const bytes = entry.d_name;
+    const std::optional<QString> exact = Text::fromUtf8(bytes);
+    return exact ? *exact : QString::fromUtf8(bytes);
 }
 
 QString folderOf(const QString& path)
@@ -109,8 +118,8 @@ std::vector<DirectoryEntry> list(const QString& folder)
         const dirent* const entry = ::readdir(directory);
         if (!entry)
             break;
-        if (QString name = QString::fromUtf8(entry->d_name); name != u"." && name != u"..")
-            entries.push_back({std::move(name), kindOf(*entry, folder)});
+        if (const QString name = nameOf(*entry); name != u"." && name != u"..")
+            entries.push_back({name, kindOf(*entry, folder, name)});
     }
     check(errno, folder);
     return entries;

@@ -17,6 +17,15 @@ TEST(Files, ReadsOnlyRegularFilesWithinTheLimit)
         EXPECT_THROW(Files::read(path), Error) << path;
 }
 
+TEST(Files, AListedNameKeepsALeadingByteOrderMark)
+{
+    // Without it this name would be empty, and a walk would enter the same folder for ever.
+    const QString name(QChar::ByteOrderMark);
+    makeFolder(scratchPath("folder/" + name));
+
+    EXPECT_EQ(Files::list(scratchPath("folder")).at(0).name, name);
+}
+
 TEST(Files, AnAtomicWriteIsPrivateAndReplacesALinkInsteadOfFollowingIt)
 {
     const QString target = writeFile(scratchPath("target"), "old");
