@@ -85,5 +85,15 @@ TEST(PropertyList, RefusesHostileListsWithoutExpandingThem)
         EXPECT_THROW(PropertyList::parse(bytes), PropertyListError) << bytes.left(60).toStdString();
 }
 
+TEST(PropertyList, PaddingDoesNotBuyAListMillionsOfObjects)
+{
+    QByteArrayList objects;
+    for (char next = 1; next <= 20; ++next)
+        objects.append(QByteArray("\xA2") + next + next);
+    objects.append('\x09' + QByteArray(2'000'000, '\0'));
+
+    EXPECT_THROW(PropertyList::parse(binaryList(objects)), PropertyListError);
+}
+
 } // namespace
 } // namespace wexla::test

@@ -9,6 +9,8 @@ namespace {
 
 constexpr qsizetype headerSize = 8;
 constexpr qsizetype trailerSize = 32;
+/// An object can take one byte of the file and fifty of memory, so the file's size is too loose a bound.
+constexpr int objectLimit = 500'000;
 
 /// The high four bits of an object's first byte.
 enum class Marker : quint8 {
@@ -132,7 +134,7 @@ private:
 
     PropertyList object(quint64 index, int depth)
     {
-        if (depth > depthLimit)
+        if (depth > depthLimit || ++m_objectCount > objectLimit)
             fail();
         spend(8);
 
@@ -177,6 +179,7 @@ private:
     quint64 m_referenceWidth = 0;
     quint64 m_root = 0;
     qsizetype m_budget;
+    int m_objectCount = 0;
 };
 
 } // namespace
