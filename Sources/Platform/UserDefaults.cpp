@@ -89,6 +89,12 @@ std::optional<Date> UserDefaults::date(const QString& key) const
 
 void UserDefaults::set(const QString& key, const std::optional<PropertyList>& value)
 {
+    // A value that the file cannot hold would stay pending, and fail every later write with it.
+    if (value && !attempt([&] { value->toXml(); })) {
+        logLine("UserDefaults: refused an unwritable value for the setting " + key);
+        return;
+    }
+
     const bool isChange = storedValue(key) != value;
     m_domain.setValue(key, value);
     if (!synchronize())

@@ -44,6 +44,15 @@ TEST(PreferenceDomain, ADamagedFileIsSetAsideBeforeItIsReplaced)
                 testing::Contains(testing::Field(&DirectoryEntry::name, HasText(".corrupt-"))));
 }
 
+TEST(UserDefaults, AValueThatCannotBeWrittenDoesNotHoldUpTheOthers)
+{
+    UserDefaults::standard().set("folder", "/Volumes/\a");
+    UserDefaults::standard().set("flag", false);
+
+    const PreferenceDomain onDisk(PreferenceDomain::physicalPath(PreferenceDomain::applicationID));
+    EXPECT_EQ(onDisk.value("flag"), PropertyList(false));
+}
+
 TEST(UserDefaults, AValueOfTheWrongTypeReadsAsTheDefault)
 {
     UserDefaults& defaults = UserDefaults::standard();
