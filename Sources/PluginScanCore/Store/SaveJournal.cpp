@@ -38,6 +38,13 @@ Secrets asBefore(const StoreTransaction& transaction, Secrets secrets)
     return secrets;
 }
 
+Secrets asAfter(const StoreTransaction& transaction, Secrets secrets)
+{
+    for (const QString& account : transaction.staleAccounts)
+        secrets.remove(account);
+    return secrets;
+}
+
 } // namespace
 
 QString SaveJournal::path() const
@@ -120,8 +127,10 @@ Secrets SaveJournal::settledSecrets() const
         logLine("PluginStore: transaction recovery pending at " + path());
 
     Secrets secrets = m_locked.keychain().readAll();
-    if (transaction && Files::status(path()) && state(*transaction) == TransactionState::notCommitted)
-        secrets = asBefore(*transaction, secrets);
+    if (transaction && Files::status(path())) {
+        const bool isCommitted = state(*transaction) == TransactionState::committed;
+        secrets = isCommitted ? asAfter(*transaction, secrets) : asBefore(*transaction, secrets);
+    }
 
     collectOrphanBackups(secrets);
     return KeychainAccounts::withoutBackups(secrets);

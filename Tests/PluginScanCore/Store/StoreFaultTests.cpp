@@ -183,6 +183,19 @@ TEST_F(StoreFaults, RecoveryItselfMayFailAtAnyStep)
     }
 }
 
+TEST_F(StoreFaults, ASecretThatCouldNotBeDeletedYetDoesNotComeBack)
+{
+    saveSample();
+    UserData data = store.load();
+    data.vaultItems = {{.id = data.vaultItems.at(0).id}};
+
+    keychain->failEvery(FakeKeychain::Operation::remove);
+    store.save(data);
+
+    EXPECT_TRUE(Files::exists(journalPath));
+    EXPECT_EQ(store.load().vaultItems, data.vaultItems);
+}
+
 TEST_F(StoreFaults, ADiskThatFailsAtAnySystemCallLosesNothing)
 {
     if (!canInjectDiskFaults())
