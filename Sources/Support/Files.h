@@ -24,7 +24,8 @@ struct DirectoryEntry {
 namespace Files {
 
 inline constexpr qint64 mebibyte = 1024 * 1024;
-inline constexpr qint64 unlimited = std::numeric_limits<qint64>::max();
+/// The most that the JSON parser and the cipher take in one piece.
+inline constexpr qint64 largestReadable = std::numeric_limits<int>::max();
 
 /// Who may read a new file or folder. The application's own are private; exports are ordinary.
 enum class Access { ownerOnly, ordinary };

@@ -74,7 +74,7 @@ QByteArray read(const QString& itemID, const QString& attachmentID, const QByteA
                 const QString& directory)
 {
     const QString path = reportingAsIoFailure([&] { return filePath(itemID, attachmentID, directory); });
-    const auto box = attempt([&] { return Files::read(path, Files::unlimited, Links::noFollow); });
+    const auto box = attempt([&] { return Files::read(path, Files::largestReadable, Links::noFollow); });
     if (!box)
         throw VaultAttachmentError::ioFailed("attachment file missing");
     const auto plaintext = attempt([&] { return Crypto::open(*box, key); });

@@ -147,13 +147,17 @@ void exportFile(const std::vector<VaultItem>& items, const AttachmentKeysByItem&
 
     const FileEnvelope envelope =
         sealed(Json::encode(payload, JsonLayout::compact, JsonDates::iso8601), passphrase);
-    Files::writeAtomically(path, Json::encode(envelope, JsonLayout::pretty));
+    const QByteArray file = Json::encode(envelope, JsonLayout::pretty);
+    // A backup that no import could read must not pass for one.
+    if (file.size() > Files::largestReadable)
+        throw FileTooLargeError(path);
+    Files::writeAtomically(path, file);
 }
 
 std::vector<TransferItem> importFile(const QString& path, const QString& passphrase)
 {
     const QByteArray file =
-        orCorrupt("couldn't read file", [&] { return Files::read(path, Files::unlimited); });
+        orCorrupt("couldn't read file", [&] { return Files::read(path, Files::largestReadable); });
     const auto envelope =
         orCorrupt("not a transfer file envelope", [&] { return Json::decode<FileEnvelope>(file); });
     const QByteArray payload = opened(envelope, passphrase);

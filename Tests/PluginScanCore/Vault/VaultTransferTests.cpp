@@ -4,6 +4,7 @@
 #include "Support/Crypto.h"
 #include "Support/Json.h"
 
+#include <QFile>
 #include <QProcess>
 
 namespace wexla::test {
@@ -137,6 +138,10 @@ TEST(VaultTransfer, ADamagedFileSaysWhatIsWrongWithIt)
         EXPECT_EQ(error->kind(), kind) << file.toStdString();
         EXPECT_EQ(error->detail(), detail);
     }
+
+    // A disk image picked by mistake must not be read into memory.
+    ASSERT_TRUE(QFile::resize(transferPath(), 1'000'000 * Files::mebibyte));
+    EXPECT_EQ(corruption([] { importFile(transferPath(), passphrase); }), "couldn't read file");
 
     writeFile(transferPath(), transferFile(empty, {{"formatVersion", 0}}));
     EXPECT_TRUE(importFile(transferPath(), passphrase).empty());
