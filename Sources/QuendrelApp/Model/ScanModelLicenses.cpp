@@ -33,6 +33,22 @@ ILokImport imported(const QByteArray& csv, UserData data, const std::vector<Plug
     return {std::move(data), summary};
 }
 
+/// Carries over only what the import changed, so that whatever was saved while it ran stays.
+void mergeImport(UserData& stored, const UserData& before, const UserData& after)
+{
+    for (const auto& [productKey, records] : after.iLokLicenses.asKeyValueRange()) {
+        if (records != before.iLokLicenses.value(productKey))
+            stored.iLokLicenses.insert(productKey, records);
+    }
+    const auto knownIDs =
+        mapped<QSet<QString>>(concatenated(before.pendingILokSuggestions, stored.pendingILokSuggestions),
+                              &PendingILokSuggestion::id);
+    for (const PendingILokSuggestion& suggestion : after.pendingILokSuggestions) {
+        if (!knownIDs.contains(suggestion.id))
+            stored.pendingILokSuggestions.push_back(suggestion);
+    }
+}
+
 } // namespace
 
 std::optional<LicenseEntry> ScanModel::licenseEntry(const Plugin& plugin) const
@@ -103,11 +119,9 @@ void ScanModel::importILokCSV(const QString& path, const QObject* context, Impor
     }
 
     m_background.run([csv, before, installed = plugins()] { return imported(*csv, *before, installed); },
-                     [this, complete](const ILokImport& result) {
-                         // Whatever else was saved meanwhile stays.
+                     [this, before, complete](const ILokImport& result) {
                          const bool saved = edit(importAction, [&](UserData& data) {
-                             data.iLokLicenses = result.data.iLokLicenses;
-                             data.pendingILokSuggestions = result.data.pendingILokSuggestions;
+                             mergeImport(data, *before, result.data);
                              return true;
                          });
                          complete(saved ? std::optional(result.summary) : std::nullopt);

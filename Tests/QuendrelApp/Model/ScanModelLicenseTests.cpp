@@ -94,6 +94,16 @@ TEST_F(LicenseTest, AnImportReadsLatin1AndKeepsWhatWasSavedMeanwhile)
     EXPECT_THAT(model().visibleILokLicenses(), SizeIs(1));
 }
 
+TEST_F(LicenseTest, ImportsThatOverlapKeepEachOthersRows)
+{
+    for (const char* product : {"Verb", "Écho", "Verb Pro", "Écho Pro"})
+        startImport(product);
+    settle();
+
+    EXPECT_THAT(store().load().iLokLicenses, SizeIs(2));
+    EXPECT_THAT(store().load().pendingILokSuggestions, SizeIs(2));
+}
+
 TEST_F(LicenseTest, AnImportThatCannotStartChangesNothing)
 {
     startImport("Verb");
