@@ -296,7 +296,7 @@ private:
 
     // ScanModelStore.cpp
     bool edit(const QString& action, const DataChange& change);
-    UserData loadAfresh();
+    StoreLoadResult loadAfresh();
     std::optional<UserData> loadForEditing(const QString& action);
     bool persist(const UserData& data, const QString& action);
     bool reportingFailedSave(const QString& action, const std::function<void()>& step);

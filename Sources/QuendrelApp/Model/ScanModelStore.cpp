@@ -38,12 +38,12 @@ bool ScanModel::edit(const QString& action, const DataChange& change)
     return false;
 }
 
-UserData ScanModel::loadAfresh()
+StoreLoadResult ScanModel::loadAfresh()
 {
     StoreLoadResult loaded = m_store.loadResult();
     if (loaded.status.kind == StoreLoadStatus::Kind::corrupted)
         adopt(loaded);
-    return std::move(loaded.data);
+    return loaded;
 }
 
 /// Nothing, with the reason reported, when what is loaded could not be saved again.
@@ -53,7 +53,7 @@ std::optional<UserData> ScanModel::loadForEditing(const QString& action)
         setStoreLoadWarningPresented(true);
         return std::nullopt;
     }
-    UserData data = loadAfresh();
+    UserData data = loadAfresh().data;
     if (!reportingFailedSave(action, [&] { requireComplete(data); }))
         return std::nullopt;
     return data;

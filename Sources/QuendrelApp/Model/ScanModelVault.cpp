@@ -133,8 +133,11 @@ void ScanModel::exportVaultAttachment(const QString& itemID, const QString& atta
 
 void ScanModel::exportVaultTransfer(const QString& destination, const QString& passphrase)
 {
-    const UserData data = loadAfresh();
+    const auto [data, status] = loadAfresh();
     requireComplete(data);
+    // What was just rebuilt from the Keychain has lost the titles and notes that the user means to save.
+    if (status.isDegraded())
+        throw StaleStoreSnapshotError();
     VaultTransfer::exportFile(data.vaultItems, VaultTransfer::attachmentKeysOf(data.vaultItems), passphrase,
                               destination);
 }

@@ -132,4 +132,15 @@ TEST_F(VaultTest, AnExportWithoutAllTheDataSparesTheGoodBackup)
     EXPECT_EQ(Files::read(backup), "good");
 }
 
+TEST_F(VaultTest, AnExportThatFindsTheDataFileDamagedSparesTheGoodBackup)
+{
+    writeFile(backup, "good");
+    writeFile(store().path(), "{");
+
+    EXPECT_THROW(model().exportVaultTransfer(backup, "correct horse"), StaleStoreSnapshotError);
+
+    EXPECT_TRUE(model().isStoreLoadWarningPresented());
+    EXPECT_EQ(Files::read(backup), "good");
+}
+
 } // namespace wexla::test
