@@ -5,6 +5,7 @@
 #include "PluginScanCore/FileOperations/QuarantineError.h"
 #include "PluginScanCore/FileOperations/ReversibleFileMove.h"
 #include "PluginScanCore/Scanners/PluginScanner.h"
+#include "PluginScanCore/Store/SafeFilePath.h"
 #include "Support/Collections.h"
 #include "Support/Environment.h"
 #include "Support/FileTree.h"
@@ -104,7 +105,10 @@ std::vector<DownloadsItem> DownloadsCleaner::loadManifest() const
 void DownloadsCleaner::moveToQuarantine(const DownloadsItem& item) const
 {
     requireWellFormed(item);
-    if (!m_directories.contains(Paths::standardized(Paths::parent(item.path))))
+    const auto holdsItem = [&](const QString& folder) {
+        return attempt([&] { SafeFilePath::assertDirectChild(folder, item.path); });
+    };
+    if (std::ranges::none_of(m_directories, holdsItem))
         throw DownloadsCleanerError::invalidInput("the path must be a direct child of a scanned folder");
     try {
         m_moves.moveIn(item);
