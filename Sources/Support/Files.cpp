@@ -11,7 +11,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 
 namespace wexla::Files {
@@ -197,14 +196,6 @@ QString moveAside(const QString& path, Date now)
 void removeFile(const QString& path)
 {
     check(::unlink(nativePath(path).constData()), path);
-}
-
-void removeTree(const QString& path)
-{
-    std::error_code failure;
-    std::filesystem::remove_all(nativePath(path).constData(), failure);
-    if (failure)
-        throw PosixError(path, failure.value());
 }
 
 } // namespace wexla::Files

@@ -65,8 +65,6 @@ QString moveAside(const QString& path, Date now = Date::now());
 
 /// Removes a file or a link; a missing one is an error.
 void removeFile(const QString& path);
-/// Removes whatever is at the path, if anything, without following links.
-void removeTree(const QString& path);
 
 } // namespace Files
 } // namespace wexla

@@ -16,6 +16,7 @@
 #include "SessionParseCore/PtxReader.h"
 #include "SessionParseCore/SessionParser.h"
 #include "Support/Crypto.h"
+#include "Support/FileTree.h"
 #include "Support/Json.h"
 #include "WexlaSessionKit/Audio/StemWaveformBuilder.h"
 #include "WexlaSessionKit/Formats/SessionAudioReferences.h"
@@ -112,7 +113,7 @@ void readILokCSV(const QByteArray& bytes)
 PluginStore storeWith(const QByteArray& dataFile)
 {
     const QString folder = scratchPath("store");
-    Files::removeTree(folder);
+    FileTree::remove(folder);
 
     const auto keychain = std::make_shared<FakeKeychain>();
     keychain->setSecrets(Seeds::secrets());
@@ -153,7 +154,7 @@ void importTransfer(const QByteArray& bytes)
     const auto plan = VaultTransfer::plan(VaultTransfer::importFile(path, Seeds::passphrase), existing);
 
     const QString attachments = scratchPath("imported");
-    Files::removeTree(attachments);
+    FileTree::remove(attachments);
     VaultTransfer::applyImport(plan, {{"item", VaultTransfer::ConflictResolution::keepBoth}}, existing,
                                attachments);
 }

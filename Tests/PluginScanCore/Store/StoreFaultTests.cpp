@@ -1,5 +1,6 @@
 #include "Helpers/DiskFaults.h"
 #include "Helpers/StoreFixture.h"
+#include "Support/FileTree.h"
 #include "Support/Paths.h"
 
 namespace wexla::test {
@@ -69,7 +70,7 @@ protected:
     /// Starts afresh, with an edit that adds, replaces and deletes both secrets and attachments.
     void prepare(bool isFirstSave = false)
     {
-        Files::removeTree(Paths::parent(store.path()));
+        FileTree::remove(Paths::parent(store.path()));
         keychain->setSecrets({});
         before = {};
         if (!isFirstSave) {

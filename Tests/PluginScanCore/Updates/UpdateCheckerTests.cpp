@@ -10,6 +10,7 @@
 #include "Support/Base64.h"
 #include "Support/Collections.h"
 #include "Support/Crypto.h"
+#include "Support/FileTree.h"
 
 #include <future>
 
@@ -103,7 +104,7 @@ protected:
         EXPECT_EQ(check(), found);
         EXPECT_EQ(caches(), before);
 
-        Files::removeTree(Locations::inSupportFolder({}));
+        FileTree::remove(Locations::inSupportFolder({}));
         EXPECT_EQ(check(), nothingFound);
     }
 

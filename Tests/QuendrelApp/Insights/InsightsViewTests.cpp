@@ -3,7 +3,7 @@
 #include "Helpers/Sessions.h"
 #include "QuendrelApp/Appearance/Kit.h"
 #include "QuendrelApp/Insights/InsightsView.h"
-#include "Support/Files.h"
+#include "Support/FileTree.h"
 #include "Support/Paths.h"
 
 namespace wexla::test {
@@ -92,7 +92,7 @@ TEST_F(Insights, ReportsACategoryThatCouldNotBeSavedAndDoesNotShowIt)
 {
     InsightsView& view = open({makePlugin("Zork")});
     const QString supportFolder = Paths::parent(ClassificationOverrides::defaultURL());
-    Files::removeTree(supportFolder);
+    FileTree::remove(supportFolder);
     writeFile(supportFolder);
 
     classify(view, "acme|zork", "Eq");

@@ -1,5 +1,5 @@
 #include "Helpers/Model/ModelHarness.h"
-#include "Support/Files.h"
+#include "Support/FileTree.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -60,7 +60,7 @@ TEST_F(InventoryTest, TheListChangesOnlyOnRefreshAndItsRowsOutliveTheirInventory
     model().refresh(Filter::all, {}, SortKey::name, true);
     const PluginRows held = model().displayedRows();
 
-    Files::removeTree(path);
+    FileTree::remove(path);
     scan();
     EXPECT_THAT(namesOf(model().displayedRows()), ElementsAre("Big Verb"));
     model().refresh(Filter::all, {}, SortKey::name, true);

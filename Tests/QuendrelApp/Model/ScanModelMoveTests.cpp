@@ -1,7 +1,7 @@
 #include "Helpers/Disks.h"
 #include "Helpers/Model/ModelHarness.h"
 #include "Support/Collections.h"
-#include "Support/Files.h"
+#include "Support/FileTree.h"
 
 using testing::AllOf;
 using testing::ElementsAre;
@@ -91,7 +91,7 @@ TEST_P(EitherMoveTest, UndoAndRedoAlternateAndARestartKeepsTheResult)
 
 TEST_P(EitherMoveTest, AFailureDoesNotStopTheBatch)
 {
-    Files::removeTree(echo);
+    FileTree::remove(echo);
 
     EXPECT_THAT(remove(model().plugins()), SizeIs(2));
 
@@ -224,7 +224,7 @@ TEST_F(MoveTest, AnAuthorisedPassThatFailsHalfwayCountsOnlyWhatMoved)
 
 TEST_F(MoveTest, AFailedSaveOfTheRecordsIsReportedWithTheOutcomeAndUndoStillWorks)
 {
-    Files::removeTree(echo);
+    FileTree::remove(echo);
     keychain->lock();
 
     uninstall({"Comp", "Echo"});

@@ -4,7 +4,7 @@
 #include "Platform/UserDefaults.h"
 #include "QuendrelApp/Model/Language/LanguageRelaunchAcknowledgement.h"
 #include "QuendrelApp/Model/Language/LanguageSelection.h"
-#include "Support/Files.h"
+#include "Support/FileTree.h"
 
 #include <QCoreApplication>
 
@@ -47,7 +47,7 @@ protected:
 
     static void makePreferencesUnwritable()
     {
-        Files::removeTree(Locations::inHome("Library/Preferences"));
+        FileTree::remove(Locations::inHome("Library/Preferences"));
         writeFile(Locations::inHome("Library/Preferences"));
     }
 
