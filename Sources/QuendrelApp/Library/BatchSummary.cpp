@@ -1,5 +1,6 @@
 #include "QuendrelApp/Library/BatchSummary.h"
 
+#include "QuendrelApp/Library/BundleMates.h"
 #include "QuendrelApp/Library/DetailView.h"
 
 namespace wexla {
@@ -47,14 +48,14 @@ bool BatchSummary::areAllStarred() const
 
 void BatchSummary::confirmMoveToUnused()
 {
-    confirm(
-        this,
-        {localized("Move %lld plugins to Unused?", std::ssize(m_plugins)),
-         localized(
-             "Each selected bundle is moved into the managed Unused folder. You can restore every bundle any time from the Unused list — nothing is deleted.")},
-        localized("Move to Unused"), ButtonKind::destructive, [this, plugins = m_plugins] {
-            Q_EMIT m_inspector.moved(m_model.performMoveToUnused(plugins, localized("Move to Unused")));
-        });
+    const QString message = localized(
+        "Each selected bundle is moved into the managed Unused folder. You can restore every bundle any time from the Unused list — nothing is deleted.");
+    confirm(this,
+            {localized("Move %lld plugins to Unused?", std::ssize(m_plugins)),
+             BundleMates::withWarning(message, m_plugins, m_model.plugins())},
+            localized("Move to Unused"), ButtonKind::destructive, [this, plugins = m_plugins] {
+                Q_EMIT m_inspector.moved(m_model.performMoveToUnused(plugins, localized("Move to Unused")));
+            });
 }
 
 void BatchSummary::showState()

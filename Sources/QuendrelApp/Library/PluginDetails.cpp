@@ -2,6 +2,7 @@
 
 #include "PluginScanCore/Inventory/Atmos.h"
 #include "PluginScanCore/Inventory/VendorCatalog.h"
+#include "QuendrelApp/Library/BundleMates.h"
 #include "QuendrelApp/Library/DetailView.h"
 #include "QuendrelApp/Library/UpdateBlock.h"
 #include "QuendrelApp/Model/VendorDisplayStore.h"
@@ -250,14 +251,15 @@ void PluginDetails::discardLicenseSection()
 
 void PluginDetails::confirmMoveToUnused()
 {
-    confirm(
-        this,
-        {localized("Move “%@” to Unused?", m_plugin.name),
-         localized(
-             "The %@ bundle is moved out of your plugin folder into a managed Unused folder. You can restore it any time from the Unused list — nothing is deleted.",
-             rawValue(m_plugin.format))},
-        localized("Move to Unused"), ButtonKind::destructive,
-        [this, plugin = m_plugin] { m_model.performMoveToUnused({plugin}, localized("Move to Unused")); });
+    const QString message = localized(
+        "The %@ bundle is moved out of your plugin folder into a managed Unused folder. You can restore it any time from the Unused list — nothing is deleted.",
+        rawValue(m_plugin.format));
+    confirm(this,
+            {localized("Move “%@” to Unused?", m_plugin.name),
+             BundleMates::withWarning(message, {m_plugin}, m_model.plugins())},
+            localized("Move to Unused"), ButtonKind::destructive, [this, plugin = m_plugin] {
+                m_model.performMoveToUnused({plugin}, localized("Move to Unused"));
+            });
 }
 
 } // namespace wexla

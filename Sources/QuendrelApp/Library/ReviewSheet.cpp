@@ -1,5 +1,6 @@
 #include "QuendrelApp/Library/ReviewSheet.h"
 
+#include "QuendrelApp/Library/BundleMates.h"
 #include "QuendrelApp/Library/PathCell.h"
 #include "Support/Collections.h"
 
@@ -35,25 +36,33 @@ QString confirmAccessibilityLabel(Destination destination, qsizetype count)
         count);
 }
 
+/// It may be cut short, as the list below it has them all.
+QWidget* matesWarning(const std::optional<QString>& text)
+{
+    return text ? new Label(*text, {TextRole::calloutMedium, Tint::warn, 3}, "bundleMates") : nullptr;
+}
+
 } // namespace
 
-ReviewSheet::ReviewSheet(Review review, ScanModel& model, QWidget* parent)
+ReviewSheet::ReviewSheet(const Review& review, ScanModel& model, QWidget* parent)
     : Sheet(parent,
             {review.title, review.destination == Destination::unused ? "archivebox" : "trash", Tint::red}),
-      m_model(model), m_review(std::move(review)), m_list(new RowList("candidates", m_review.title)),
+      m_model(model), m_destination(review.destination),
+      m_candidates(BundleMates::including(review.candidates, model.plugins())),
+      m_list(new RowList("candidates", review.title)),
       m_progressNote(new Label({}, {TextRole::callout, Tint::secondary}, "progressNote")),
       m_progress(widget(row({new Spinner, m_progressNote}), "progress"))
 {
     m_list->fitToSheet(tallestList);
-    m_list->setRows(mapped<std::vector<ListRow>>(m_review.candidates, [this](const Plugin& plugin) {
+    m_list->setRows(mapped<std::vector<ListRow>>(m_candidates, [this](const Plugin& plugin) {
         return ListRow{.id = plugin.id(),
                        .content = [this, &plugin] { return candidateCell(plugin); },
                        .heightClass = pathHeightClass(plugin.path)};
     }));
-    connect(m_list, &RowList::opened, this,
-            [this] { toggle(m_review.candidates[m_list->currentIndex().row()]); });
+    connect(m_list, &RowList::opened, this, [this] { toggle(m_candidates[m_list->currentIndex().row()]); });
 
-    addContent({new Label(m_review.explanation, Styles::explanation, "explanation"),
+    addContent({new Label(review.explanation, Styles::explanation, "explanation"),
+                matesWarning(BundleMates::warning(review.candidates, model.plugins())),
                 stack({divider(), m_list, divider()})});
     addFooter({m_progress});
     addCancelButton();
@@ -65,13 +74,12 @@ ReviewSheet::ReviewSheet(Review review, ScanModel& model, QWidget* parent)
 
 std::vector<Plugin> ReviewSheet::checkedPlugins() const
 {
-    return filtered(m_review.candidates, [this](const Plugin& plugin) { return isChecked(plugin); });
+    return filtered(m_candidates, [this](const Plugin& plugin) { return isChecked(plugin); });
 }
 
 qsizetype ReviewSheet::checkedCount() const
 {
-    return std::ranges::count_if(m_review.candidates,
-                                 [this](const Plugin& plugin) { return isChecked(plugin); });
+    return std::ranges::count_if(m_candidates, [this](const Plugin& plugin) { return isChecked(plugin); });
 }
 
 void ReviewSheet::moveCheckedPlugins()

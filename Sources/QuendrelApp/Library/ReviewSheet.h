@@ -5,7 +5,8 @@
 
 namespace wexla {
 
-/// The last look at plug-ins before they are moved: each has a check box, and all start checked.
+/// The last look at plug-ins before they are moved: each has a check box, and all start checked. Those that
+/// only share a bundle with a candidate are listed too.
 class ReviewSheet : public Sheet {
     Q_OBJECT
 
@@ -24,11 +25,11 @@ protected:
         std::vector<Plugin> candidates;
     };
 
-    ReviewSheet(Review review, ScanModel& model, QWidget* parent);
+    ReviewSheet(const Review& review, ScanModel& model, QWidget* parent);
 
     virtual void confirmTapped() = 0;
 
-    Destination destination() const { return m_review.destination; }
+    Destination destination() const { return m_destination; }
     qsizetype checkedCount() const;
     /// Closes the sheet once the move has ended.
     void moveCheckedPlugins();
@@ -43,7 +44,8 @@ private:
     void showState();
 
     ScanModel& m_model;
-    const Review m_review;
+    const Destination m_destination;
+    const std::vector<Plugin> m_candidates;
     QSet<QString> m_uncheckedBundles;
     std::optional<QString> m_waitingNote;
     bool m_hasMoved = false;

@@ -172,6 +172,25 @@ TEST_F(Inspector, MovesThePluginThatTheQuestionNamed)
     EXPECT_THAT(installedNames(), ElementsAre("Comp", "Comp"));
 }
 
+TEST_F(Inspector, TheQuestionNamesWhatElseIsInTheBundle)
+{
+    install({.name = "Pack", .format = au, .components = {"Left", "Mid", "Right"}});
+    scan();
+    const auto question = [this](const QString& button) {
+        press(button);
+        const QString texts = visibleTexts(sheet()).join('|');
+        click(sheet(), "cancel");
+        return texts;
+    };
+
+    inspect(plugin("Mid"));
+    EXPECT_THAT(question("moveToUnused"), HasText("moved too: Left, Right"));
+    view->setPlugins(std::nullopt, {plugin("Left"), plugin("Mid")});
+    EXPECT_THAT(question("batchUnused"), HasText("moved too: Right"));
+    inspect(plugin("Verb"));
+    EXPECT_THAT(question("moveToUnused"), testing::Not(HasText("moved too")));
+}
+
 TEST_F(Inspector, AMixedSelectionIsFirstStarredWhole)
 {
     model().setStarred({plugin("Comp")}, true);

@@ -84,6 +84,17 @@ TEST_F(ReviewSheets, OnlyCheckedBundlesGoAndOneUndoBringsThemBack)
     EXPECT_EQ(installedNames().size(), 4);
 }
 
+TEST_F(ReviewSheets, PluginsThatShareABundleWithACandidateAreShownAndCounted)
+{
+    open(new UninstallToTrashSheet({.plugins = {plugin("Right")}}, model(), window));
+
+    EXPECT_THAT(rowIDs(find<RowList>(sheet(), "candidates")),
+                ElementsAre(plugin("Right").id(), plugin("Left").id()));
+    EXPECT_THAT(find<Label>(sheet(), "bundleMates").text(),
+                HasText("1 other plugin(s) will be moved too: Left"));
+    EXPECT_EQ(confirmButton().text(), "Move 2 to Trash");
+}
+
 TEST_F(ReviewSheets, SpaceTogglesARowAndReturnMovesNothing)
 {
     reviewUninstall();
