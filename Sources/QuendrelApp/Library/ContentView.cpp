@@ -1,5 +1,6 @@
 #include "QuendrelApp/Library/ContentView.h"
 
+#include "QuendrelApp/Appearance/Controls/TabOrder.h"
 #include "QuendrelApp/Appearance/Tour/TutorialOverlay.h"
 #include "QuendrelApp/Library/ContentTitles.h"
 #include "QuendrelApp/Library/DetailView.h"
@@ -8,6 +9,7 @@
 #include "QuendrelApp/Library/ModelAlerts.h"
 #include "QuendrelApp/Library/Sidebar.h"
 #include "QuendrelApp/Library/SlidingPane.h"
+#include "QuendrelApp/Library/ToolbarButtons.h"
 
 #include <QEvent>
 #include <QSplitter>
@@ -73,6 +75,11 @@ bool ContentView::event(QEvent* event)
     if (event->type() == QEvent::Show && !event->spontaneous())
         appear();
     return QWidget::event(event);
+}
+
+bool ContentView::focusNextPrevChild(bool next)
+{
+    return focusInLayoutOrder(*this, next);
 }
 
 QWidget* ContentView::makeSplitView()

@@ -6,6 +6,7 @@
 #include "QuendrelApp/Library/HiddenVendorsView.h"
 #include "QuendrelApp/Library/LibraryControls.h"
 #include "QuendrelApp/Library/LibraryView.h"
+#include "QuendrelApp/Library/ToolbarButtons.h"
 #include "QuendrelApp/Library/UnusedView.h"
 #include "QuendrelApp/Updates/DownloadsView.h"
 #include "QuendrelApp/Updates/UpdatesView.h"
@@ -44,6 +45,7 @@ QWidget* ContentView::makeScreen()
 {
     switch (m_filter.kind()) {
     case Filter::updateAvailable:
+        m_screenControls->addWidget(new CheckUpdatesButton(m_model));
         return sharingFocus(new UpdatesView(m_model, m_services), m_library);
     case Filter::downloads:
         return new DownloadsView(m_model, m_services);

@@ -1,38 +1,28 @@
 #include "QuendrelApp/Library/LibraryControls.h"
 
 #include "QuendrelApp/Appearance/Tour/TutorialOverlay.h"
+#include "QuendrelApp/Library/ToolbarButtons.h"
 
 namespace wexla {
 
 using namespace Layout;
 
-Button* toolbarButton(const QString& name, const QString& symbol, const QString& help, const Action& action)
-{
-    return new Button({.name = name, .symbol = symbol, .kind = ButtonKind::borderless, .help = help}, action);
-}
-
 LibraryControls::LibraryControls(ScanModel& model)
     : m_model(model), m_batch(makeBatchMenu()), m_export(makeExportMenu()),
-      m_checkUpdates(toolbarButton("checkUpdates", "arrow.down.circle",
-                                   localized("Check for plugin updates (scans Downloads + vendor websites: "
-                                             "FabFilter, Soundtoys, UAD, iZotope, Waves)"),
-                                   [this] { m_model.checkUpdates(); })),
-      m_updateProgress(new Spinner(localized("Checking for updates…"))),
       m_rescan(toolbarButton("rescan", "arrow.clockwise", localized("Rescan"), [this] { m_model.scan(); })),
       m_rescanProgress(new Spinner(localized("Rescanning plugins…")))
 {
     setObjectName("libraryControls");
-    m_updateProgress->setObjectName("updateProgress");
     m_rescanProgress->setObjectName("rescanProgress");
     setTutorialAnchor(m_rescan, "toolbar-rescan");
     setLayout(row({makeViewPicker(),
-                   row({m_batch, m_export, m_checkUpdates, m_updateProgress, m_rescan, m_rescanProgress},
+                   row({m_batch, m_export, new CheckUpdatesButton(model), m_rescan, m_rescanProgress},
                        {.spacing = Metrics::tight}),
                    makeSearchField()}));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
     model.observe(Change::inventory | Change::scanning | Change::libraryList | Change::namedLists
-                      | Change::updateCheck | Change::trash,
+                      | Change::trash,
                   this, [this] { showState(); });
     showState();
 }
@@ -97,14 +87,11 @@ Button* LibraryControls::makeExportMenu()
 
 void LibraryControls::showState()
 {
-    const bool hasPlugins = !m_model.plugins().empty();
     m_batch->setVisible(m_model.namedList(m_filter.listID()).has_value());
     m_batch->setEnabled(!m_model.isUninstalling());
     m_export->setEnabled(!m_model.exportRows().empty());
-    m_checkUpdates->setEnabled(hasPlugins && !m_model.isCheckingUpdates());
-    m_updateProgress->setVisible(m_model.isCheckingUpdates());
     m_rescan->setEnabled(!m_model.isScanning());
-    m_rescanProgress->setVisible(hasPlugins && m_model.isScanning());
+    m_rescanProgress->setVisible(m_model.isScanning() && !m_model.plugins().empty());
 }
 
 } // namespace wexla

@@ -35,14 +35,8 @@ private:
     Filter m_filter;
     Button* m_batch;
     Button* m_export;
-    Button* m_checkUpdates;
-    Spinner* m_updateProgress;
     Button* m_rescan;
     Spinner* m_rescanProgress;
 };
-
-/// An icon button of the toolbar.
-Button* toolbarButton(const QString& name, const QString& symbol, const QString& help,
-                      const Action& action = {});
 
 } // namespace wexla

@@ -39,12 +39,9 @@ void Sidebar::showLists()
     Layout::clear(m_lists);
     m_listRows.clear();
 
-    QWidget* previous = m_fixedRows.back();
     for (const NamedList& list : m_model.namedLists()) {
         SidebarRow* const row = m_listRows.emplace_back(listRow(list));
         Layout::append(m_lists, {row});
-        setTabOrder(previous, row);
-        previous = row;
         if (hadFocus && row->filter() == m_filter)
             row->setFocus();
     }

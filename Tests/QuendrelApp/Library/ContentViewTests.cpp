@@ -93,7 +93,8 @@ TEST_F(ContentViewTest, UpToDateIsSaidOnlyOnceAProductWasVerified)
     install({.name = "Unheard Of", .vendor = "Nobody"});
     open();
     sidebarRow("updates").click();
-    model().checkUpdates();
+    settleWindow();
+    click(content(), "checkUpdates");
     settleWindow();
     ASSERT_TRUE(model().hasEverCheckedUpdates());
     EXPECT_EQ(subtitle(), "Not checked yet");
@@ -120,6 +121,27 @@ TEST_F(ContentViewTest, TheInspectorShowsTheRowThatIsSeenSelected)
     click(content(), "inspectorToggle");
     EXPECT_TRUE(
         waitUntil([&] { return find(content(), "inspector").visibleRegion().boundingRect().width() > 290; }));
+}
+
+TEST_F(ContentViewTest, TabGoesThroughTheWindowAsItIsLaidOut)
+{
+    openSmallLibrary();
+    clickTableRow(2);
+    const QStringList expected{"sidebar-all",     "newList",     "rescan",    "librarySearch",
+                               "inspectorToggle", "pluginTable", "pin",       "vendorUpdater",
+                               "editLicense",     "reveal",      "hideVendor"};
+
+    sidebarRow("all").setFocus();
+    QStringList reached;
+    for (int step = 0; step < 100 && reached.size() < expected.size(); ++step) {
+        if (expected.contains(content().focusWidget()->objectName()))
+            reached += content().focusWidget()->objectName();
+        QTest::keyClick(content().focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(reached, expected);
+
+    QTest::keyClick(content().focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(content().focusWidget()->objectName(), "hideVendor");
 }
 
 TEST_F(ContentViewTest, UninstallingACardTakesEveryFormatAndCanBeUndone)
