@@ -52,7 +52,7 @@ def install(root, product, plugin_format, components=None):
 
     write(contents / "Info.plist", plistlib.dumps(info, fmt=dice.choice([plistlib.FMT_XML, plistlib.FMT_BINARY])))
     write(contents / "MacOS" / product.name, mach_o_header(product.architectures) + bytes(dice.randrange(1 << 19)))
-    set_age(bundle, dice.randrange(2, 700))
+    set_age(bundle, dice.randrange(2, 850))
 
 
 def populate(library):

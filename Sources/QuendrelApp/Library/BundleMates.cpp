@@ -29,7 +29,7 @@ std::optional<QString> warning(const std::vector<Plugin>& chosen, const std::vec
     const auto names = mapped<QStringList>(matesOf(chosen, installed), &Plugin::name);
     if (names.isEmpty())
         return std::nullopt;
-    return localized("A bundle always moves whole, so %lld other plugin(s) will be moved too: %@",
+    return localized("%lld other plugin(s) share a bundle with your selection and move with it: %@",
                      names.size(), names.join(", "));
 }
 

@@ -19,7 +19,7 @@ Cell PluginTableModel::cell(const QModelIndex& index) const
         return content;
 
     // Drawn as a symbol, as not every system has a font with the character.
-    Cell pin = Cells::symbol("pin.fill", Tint::accentText, textFont(TextRole::callout).pixelSize());
+    Cell pin = Cells::symbol("pin.fill", Tint::orange, textFont(TextRole::callout).pixelSize());
     pin.text = "📌";
     return Cells::row({std::move(pin), std::move(content)});
 }

@@ -174,8 +174,8 @@ QLayout* Sidebar::makeSections()
     addRows({Filter::sessionCompare, Filter::insights, Filter::immersive, Filter::licenses, Filter::vault,
              Filter::profileCompare});
 
-    append(sections,
-           {sectionTitle(localized("Lists")), m_lists, aligned(makeNewListButton(), Qt::AlignLeft)});
+    append(sections, {sectionTitle(localized("Lists")), m_lists,
+                      row({makeNewListButton(), stretch}, {.margins = {Metrics::tight, 0, 0, 0}})});
     return sections;
 }
 

@@ -184,11 +184,11 @@ TEST_F(Inspector, TheQuestionNamesWhatElseIsInTheBundle)
     };
 
     inspect(plugin("Mid"));
-    EXPECT_THAT(question("moveToUnused"), HasText("moved too: Left, Right"));
+    EXPECT_THAT(question("moveToUnused"), HasText("move with it: Left, Right"));
     view->setPlugins(std::nullopt, {plugin("Left"), plugin("Mid")});
-    EXPECT_THAT(question("batchUnused"), HasText("moved too: Right"));
+    EXPECT_THAT(question("batchUnused"), HasText("move with it: Right"));
     inspect(plugin("Verb"));
-    EXPECT_THAT(question("moveToUnused"), testing::Not(HasText("moved too")));
+    EXPECT_THAT(question("moveToUnused"), testing::Not(HasText("move with it")));
 }
 
 TEST_F(Inspector, AMixedSelectionIsFirstStarredWhole)

@@ -90,8 +90,7 @@ TEST_F(ReviewSheets, PluginsThatShareABundleWithACandidateAreShownAndCounted)
 
     EXPECT_THAT(rowIDs(find<RowList>(sheet(), "candidates")),
                 ElementsAre(plugin("Right").id(), plugin("Left").id()));
-    EXPECT_THAT(find<Label>(sheet(), "bundleMates").text(),
-                HasText("1 other plugin(s) will be moved too: Left"));
+    EXPECT_THAT(find<Label>(sheet(), "bundleMates").text(), HasText("move with it: Left"));
     EXPECT_EQ(confirmButton().text(), "Move 2 to Trash");
 }
 
