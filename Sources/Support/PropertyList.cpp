@@ -28,6 +28,7 @@ PropertyList PropertyList::parse(const QByteArray& bytes)
     const QString text = Text::trimmed(decodeText(bytes));
     if (!text.startsWith(u'<'))
         return PropertyListForms::readStringTable(text);
+    PropertyListForms::requireFewAttributes(text);
 
     // An XML document that starts at once may declare an encoding of its own.
     QXmlStreamReader xml;

@@ -13,9 +13,16 @@ using Dictionary = PropertyList::Dictionary;
 TEST(PropertyList, XmlKeepsEveryValueAndItsExactType)
 {
     const PropertyList list = Dictionary{
-        {"true", true},         {"one", 1},         {"whole real", 1.0},
-        {"text", " <a&b>\r\n"}, {"blank", " "},     {"data", QByteArray("\0\1", 2)},
-        {"date", Date{86'400}}, {"empty", Array()}, {"single", QStringList{"x"}},
+        {"true", true},
+        {"one", 1},
+        {"whole real", 1.0},
+        {"text", " <a&b>\r\n"},
+        {"blank", " "},
+        {"quotes", QString(5000, u'\'')},
+        {"data", QByteArray("\0\1", 2)},
+        {"date", Date{86'400}},
+        {"empty", Array()},
+        {"single", QStringList{"x"}},
     };
     EXPECT_EQ(PropertyList::parse(list.toXml()), list);
     EXPECT_NE(PropertyList(true), PropertyList(1));
@@ -70,7 +77,12 @@ TEST(PropertyList, RefusesHostileListsWithoutExpandingThem)
         entities += QString(R"(<!ENTITY e%1 "&e%2;&e%2;">)").arg(next).arg(next - 1);
     entities += QString(R"(<!ENTITY %1 "&e60;"><!ATTLIST plist a CDATA "&%1;">)").arg(QString(2000, u'e'));
 
+    QByteArray attributes;
+    for (int number = 0; number < 100'000; ++number)
+        attributes += " a" + QByteArray::number(number) + "='>'";
+
     const QByteArrayList hostile{
+        "<plist" + attributes + "><true/></plist>",
         binaryList(doubling),
         "<!DOCTYPE plist [" + entities.toUtf8() + "]><plist><true/></plist>",
         binaryList({QByteArray("\xA1\x00", 2)}),

@@ -12,6 +12,8 @@ inline constexpr int depthLimit = 128;
 
 PropertyList readBinary(QByteArrayView bytes);
 PropertyList readStringTable(QStringView text);
+/// A real list has two or three, and the time that Qt's parser takes grows with their square.
+void requireFewAttributes(QStringView xml);
 PropertyList readXml(QXmlStreamReader& xml);
 QByteArray writeXml(const PropertyList& list);
 

@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
 #include <limits>
 
 namespace wexla::PropertyListForms {
@@ -128,6 +129,22 @@ void writeValue(QXmlStreamWriter& xml, const PropertyList& list)
 }
 
 } // namespace
+
+void requireFewAttributes(QStringView xml)
+{
+    constexpr qsizetype quoteLimit = 1000;
+    const auto isQuote = [](QChar unit) { return unit == u'"' || unit == u'\''; };
+
+    // An attribute's value can hold ">" but not "<", so a tag ends before the next "<".
+    qsizetype quotes = 0;
+    for (const QStringView piece : xml.tokenize(u'<')) {
+        const bool isProse = piece.startsWith(u"!--") || piece.startsWith(u"![CDATA[");
+        if (!isProse && std::ranges::any_of(piece.left(piece.indexOf(u'>')), isQuote))
+            quotes += std::ranges::count_if(piece, isQuote);
+    }
+    if (quotes > quoteLimit)
+        throw PropertyListError("The document has too many attributes to be a property list.");
+}
 
 PropertyList readXml(QXmlStreamReader& xml)
 {
