@@ -99,6 +99,8 @@ void MarkdownView::typeset()
             styleTable(*table);
     }
 
+    // The new text has pushed the cursor to its end, and the view opens where the cursor is.
+    moveCursor(QTextCursor::Start);
     verticalScrollBar()->setValue(position);
 }
 

@@ -26,6 +26,7 @@ TEST_F(ManualViewTest, AFragmentScrollsToItsHeadingAndMarkupIsText)
     auto& view = show(new MarkdownView("# Top\n\n" + filler + "## Größe & Format\n\n" + filler));
     const auto lineAtTop = [&] { return view.cursorForPosition({40, 24}).block().text(); };
     EXPECT_EQ(view.toPlainText().count("Open <name> here."), 120);
+    EXPECT_EQ(lineAtTop(), "Top");
 
     view.scrollToHeading("größe--format");
     EXPECT_EQ(lineAtTop(), "Größe & Format");
