@@ -20,7 +20,7 @@ QBoxLayout* line(const QString& label, QWidget* value)
 {
     // The monospaced font sits higher in its line than the label's.
     QBoxLayout* const lowered = column({value}, {.margins = {0, Metrics::tight, 0, 0}});
-    return row({new Label(label, Styles::faint), grow(aligned(lowered, Qt::AlignVCenter))},
+    return row({aligned(new Label(label, Styles::faint), Qt::AlignTop), grow(lowered)},
                {.spacing = Metrics::close});
 }
 
