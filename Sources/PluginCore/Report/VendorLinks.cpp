@@ -2,17 +2,12 @@
 
 #include "Support/Collections.h"
 #include "Support/Text.h"
-
-#include <QUrl>
+#include "Support/WebSearch.h"
 
 #include <array>
 
 namespace wexla::PluginCore::VendorLinks {
 namespace {
-
-constexpr auto searchAddress = "https://www.google.com/search?q=";
-/// What a query may hold as it is. "&" would end the search text, and "+" would become a space.
-constexpr auto plainInQuery = "!$'()*,/:;=?@";
 
 struct Link {
     const char* vendorKey;
@@ -116,7 +111,7 @@ QString url(const QString& vendor, const QString& name)
 
     QStringList terms{vendor, name, "plugin"};
     terms.removeAll(QString());
-    return searchAddress + QString::fromLatin1(QUrl::toPercentEncoding(terms.join(u' '), plainInQuery));
+    return webSearchAddress(terms.join(u' '));
 }
 
 } // namespace wexla::PluginCore::VendorLinks

@@ -2,11 +2,10 @@
 
 #include "PluginScanCore/Inventory/VendorCatalog.h"
 #include "Support/Text.h"
+#include "Support/WebSearch.h"
 
 namespace wexla::VendorLinks {
 namespace {
-
-constexpr auto webSearch = "https://duckduckgo.com/?q=";
 
 std::optional<QUrl> downloadsPage(const std::optional<QString>& vendor)
 {
@@ -27,7 +26,7 @@ QUrl updateURL(const std::optional<QString>& vendor, const QString& product)
     QStringList terms{product, "update download"};
     if (vendor)
         terms.prepend(*vendor);
-    return QUrl(webSearch + Text::escapedForQuery(terms.join(u' ')));
+    return QUrl(webSearchAddress(terms.join(u' ')));
 }
 
 std::optional<QString> curatedHost(const std::optional<QString>& vendor)
