@@ -1,5 +1,6 @@
 #include "Helpers/Testing.h"
 #include "WexlaSessionKit/Audio/AuditionStateProjection.h"
+#include "WexlaSessionKit/Audio/RealtimeHazards.h"
 #include "WexlaSessionKit/Audio/StemAuditionEngine.h"
 #include "WexlaSessionKit/Audio/WavFiles.h"
 
@@ -88,6 +89,32 @@ TEST(StemAuditionEngine, TheRealtimeMixIsTheSumOfTheAudibleStemsSampleForSample)
     EXPECT_EQ(engine.producerDiagnostics().producedFrameCount, 30'000);
     EXPECT_EQ(engine.realtimeFramePosition(), 30'000U);
     EXPECT_FALSE(engine.isRealtimePlaybackActive());
+}
+
+TEST(StemAuditionEngine, TheAudioThreadNeitherLocksNorAllocates)
+{
+    StemAuditionEngine engine({countingStem(1, 100)});
+    engine.play();
+    ASSERT_TRUE(reachesEnd(engine));
+
+    const RealtimeHazards ofAControlCall = hazardsOf([&] { engine.state(); });
+    ASSERT_GT(ofAControlCall.locks, 0) << "locks go unnoticed";
+    ASSERT_GT(ofAControlCall.allocations, 0) << "allocations go unnoticed";
+
+    // A full block, one that is partly silence, and one from the empty ring.
+    for (const std::size_t available : {64, 36, 0}) {
+        std::array<float, 2 * 64> output{};
+        std::size_t delivered = 0;
+        const RealtimeHazards hazards = hazardsOf([&] {
+            delivered = engine.render(output, 64);
+            engine.realtimeUnderrunCount();
+            engine.realtimeFramePosition();
+            engine.isRealtimePlaybackActive();
+        });
+        EXPECT_EQ(delivered, available);
+        EXPECT_EQ(hazards.locks, 0);
+        EXPECT_EQ(hazards.allocations, 0);
+    }
 }
 
 TEST(StemAuditionEngine, AMuteFadesOutOverFiveMilliseconds)
