@@ -82,7 +82,7 @@ void InstalledIndex::add(const InstalledItem& item)
     const auto ref = ProductRef::of(item.vendor, item.name);
     if (ref.product.isEmpty())
         return;
-    m_entries.push_back({ref, item.name});
+    m_entries.push_back({ref, item.name, productWithoutBuild(item.name, {})});
     for (const QString& spelling : {ref.product, ref.vendor + ref.product, Text::compact(item.name)}) {
         if (!m_nameBySpelling.contains(spelling))
             m_nameBySpelling.insert(spelling, item.name);
@@ -140,7 +140,11 @@ QStringList InstalledIndex::installedFormats(const ProductRef& ref,
 
 std::optional<QString> InstalledIndex::fuzzyMatch(const ProductRef& ref, const QString& name) const
 {
+    const QString stem = productWithoutBuild(name, {});
     const Entry* match = findFirst(m_entries, [&](const Entry& entry) {
+        // Only a leading vendor may differ. This spares taking a large vendor's every name apart.
+        if (!stem.endsWith(entry.stem) && !entry.stem.endsWith(stem))
+            return false;
         const auto vendor = sharedVendor(ref.vendor, entry.ref.vendor);
         return vendor && productWithoutBuild(name, *vendor) == productWithoutBuild(entry.name, *vendor);
     });

@@ -52,6 +52,8 @@ private:
     struct Entry {
         ProductRef ref;
         QString name;
+        /// The key of the whole name, less the words for its build.
+        QString stem;
     };
 
     void add(const InstalledItem& item);

@@ -33,6 +33,7 @@ TEST(InstalledIndex, TheFirstRuleThatHoldsDecides)
         {"Avid", "EQualizer", {}, {missing}},
         {"Acme", "Acme Mountain Reverb", {}, {nameMatch, {"Mountain Reverb"}}},
         {"Acme Audio", "Mountain Reverb (x64)", {}, {nameMatch, {"Mountain Reverb"}}},
+        {"FabFilter Audio", "Pro-Q 3", {}, {nameMatch, {"FabFilter Pro-Q 3"}}},
         {"Acm", "Mountain Reverb", {}, {missing}},
         {"Acme Audio", "Mountain", {}, {missing}},
         {"FabFilter",
