@@ -186,28 +186,37 @@ void ProfileCompareView::showComparison(const SystemProfile& theirs)
 
 void ProfileCompareView::exportThisMac()
 {
-    const SystemProfile profile = SystemProfile::capture(m_model.plugins());
+    // The screen may go while the panel is open, and the user still expects the file.
     const QPointer guard(this);
+    ScanModel& model = m_model;
+    const SystemProfile profile = SystemProfile::capture(model.plugins());
     const auto path =
         m_services.panels.save({.proposedName = proposedFileName(profile), .type = profileType()});
-    if (!path || !guard)
+    if (!path)
         return;
 
     try {
         profile.write(*path);
-        setSavedShown(true);
-        QTimer::singleShot(savedDuration, this, [this] { setSavedShown(false); });
+        if (guard)
+            confirmSaved();
     } catch (const Error& error) {
-        m_loadError->setOptionalText(localized("Export failed: %@", errorDescription(error)));
+        const QString message = localized("Export failed: %@", errorDescription(error));
+        if (guard)
+            m_loadError->setOptionalText(message);
+        else
+            model.setLastError(message);
     }
 }
 
-void ProfileCompareView::setSavedShown(bool shown)
+void ProfileCompareView::confirmSaved()
 {
-    if (shown)
-        m_saved->show();
-    m_savedFade->setDirection(shown ? QPropertyAnimation::Forward : QPropertyAnimation::Backward);
-    m_savedFade->start();
+    const auto fade = [this](QPropertyAnimation::Direction direction) {
+        m_savedFade->setDirection(direction);
+        m_savedFade->start();
+    };
+    m_saved->show();
+    fade(QPropertyAnimation::Forward);
+    QTimer::singleShot(savedDuration, this, [fade] { fade(QPropertyAnimation::Backward); });
 }
 
 } // namespace wexla

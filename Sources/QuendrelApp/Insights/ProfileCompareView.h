@@ -38,7 +38,7 @@ private:
     void showComparison(const SystemProfile& theirs);
 
     void exportThisMac();
-    void setSavedShown(bool shown);
+    void confirmSaved();
 
     ScanModel& m_model;
     ScreenServices m_services;

@@ -62,6 +62,33 @@ TEST_F(CompareMachines, IsInSyncWithItsOwnExport)
     EXPECT_TRUE(waitUntil([&] { return !isShown(*view, "saved"); }));
 }
 
+TEST_F(CompareMachines, AnExportOutlivesAScreenThatGoesWhileItsPanelIsOpen)
+{
+    struct : FakeFilePanels {
+        std::unique_ptr<ProfileCompareView> screen;
+
+        std::optional<QString> save(const SavePanel& panel) override
+        {
+            screen.reset();
+            return FakeFilePanels::save(panel);
+        }
+    } leaving;
+    const ScreenServices services{leaving,        alerts,       clipboard, workspace,
+                                  authentication, themeManager, logos,     tutorial};
+    const auto exportTo = [&](const QString& path) {
+        leaving.answer = path;
+        leaving.screen = std::make_unique<ProfileCompareView>(model(), services);
+        find<Button>(*leaving.screen, "exportProfile").click();
+    };
+    scan();
+
+    exportTo(scratchPath("mine.json"));
+    EXPECT_EQ(SystemProfile::load(scratchPath("mine.json")).entries.size(), 1U);
+
+    exportTo(scratchPath("mine.json/below a file.json"));
+    EXPECT_THAT(model().lastError(), testing::Optional(HasText("Export failed: ")));
+}
+
 TEST_F(CompareMachines, KeepsTheComparisonThroughEveryFailureButAFailedLoad)
 {
     scan();
