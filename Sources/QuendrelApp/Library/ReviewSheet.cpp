@@ -4,6 +4,9 @@
 #include "QuendrelApp/Library/PathCell.h"
 #include "Support/Collections.h"
 
+#include <QGuiApplication>
+#include <QScopeGuard>
+
 namespace wexla {
 
 using namespace Layout;
@@ -84,6 +87,11 @@ qsizetype ReviewSheet::checkedCount() const
 
 void ReviewSheet::moveCheckedPlugins()
 {
+    // Hundreds of bundles hold up the window for seconds, and it must not seem to wait for the user.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const QScopeGuard restoreCursor(&QGuiApplication::restoreOverrideCursor);
+    repaint();
+
     Q_EMIT moved(destination() == Destination::unused
                      ? m_model.performMoveToUnused(checkedPlugins(), localized("Move to Unused"))
                      : m_model.performUninstallToTrash(checkedPlugins(), localized("Uninstall")));
