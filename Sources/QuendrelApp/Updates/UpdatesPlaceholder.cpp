@@ -1,13 +1,12 @@
 #include "QuendrelApp/Updates/UpdatesPlaceholder.h"
 
+#include <functional>
+
 namespace wexla {
 
 UpdatesPlaceholder::UpdatesPlaceholder()
     : m_button(new Button({.name = "placeholderAction", .small = true},
-                          [this] {
-                              Q_EMIT(this->*m_offer.signal)
-                              ();
-                          })),
+                          [this] { std::invoke(m_offer.signal, this); })),
       m_emptyState(new EmptyState({}, m_button))
 {
     setLayout(Layout::stack({m_emptyState}));
