@@ -1,0 +1,169 @@
+// How a `RowList` answers the mouse and the keyboard.
+
+#include "QuendrelApp/Appearance/Cells/CellView.h"
+#include "QuendrelApp/Appearance/Cells/PlacedRow.h"
+#include "QuendrelApp/Appearance/Cells/RowList.h"
+#include "QuendrelApp/Appearance/Cells/SelectionOverlay.h"
+#include "Support/Collections.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMetaMethod>
+
+namespace wexla {
+
+bool RowList::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::Leave)
+        setHovered({});
+    if (event->type() != QEvent::ToolTip)
+        return QListView::viewportEvent(event);
+
+    const auto& help = *static_cast<QHelpEvent*>(event);
+    const int row = targetAt(help.pos()).row;
+    return row != Target::none
+           && showCellHelp(PlacedRow(rows()[row], frameOf(row)).cells(), help, viewport());
+}
+
+void RowList::mousePressEvent(QMouseEvent* event)
+{
+    m_pressed = event->button() == Qt::LeftButton ? targetAt(event->pos()) : Target();
+    m_pressPosition = event->pos();
+    m_focusedControl = Target::none;
+    window()->setAttribute(Qt::WA_KeyboardFocusChange, false);
+    viewport()->update();
+    if (m_pressed.row != Target::none && event->spontaneous())
+        beginTextSelection(m_pressed.row, *event);
+}
+
+void RowList::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The first click may have removed its row, and moved another's button under the pointer.
+    if (const int row = targetAt(event->pos()).row; row != Target::none && rows()[row].id == m_clickedID)
+        mousePressEvent(event);
+}
+
+void RowList::mouseMoveEvent(QMouseEvent* event)
+{
+    setHovered(targetAt(event->pos()));
+    const bool holdsRow = m_pressed.row != Target::none && m_pressed.control == Target::none
+                          && rows()[m_pressed.row].kind != ListRow::Kind::header;
+    const bool hasMoved =
+        (event->pos() - m_pressPosition).manhattanLength() >= QApplication::startDragDistance();
+    if (holdsRow && hasMoved && isSignalConnected(QMetaMethod::fromSignal(&RowList::dragged)))
+        Q_EMIT dragged(QString(rows()[std::exchange(m_pressed, {}).row].id));
+}
+
+void RowList::mouseReleaseEvent(QMouseEvent* event)
+{
+    const Target target = std::exchange(m_pressed, {});
+    viewport()->update();
+    if (target.row == Target::none || target != targetAt(event->pos()))
+        return;
+
+    const QString id = rows()[target.row].id;
+    m_clickedID = id;
+    if (target.control != Target::none)
+        return trigger(target);
+    if (rows()[target.row].kind == ListRow::Kind::header)
+        return;
+    setCurrentID(id);
+    Q_EMIT chosen(id, event->modifiers());
+    Q_EMIT opened(id);
+}
+
+void RowList::contextMenuEvent(QContextMenuEvent* event)
+{
+    const bool byKey = event->reason() == QContextMenuEvent::Keyboard;
+    const int row = byKey ? currentIndex().row() : targetAt(event->pos()).row;
+    if (row != Target::none)
+        Q_EMIT menuRequested(QString(rows()[row].id),
+                             byKey ? viewport()->mapToGlobal(frameOf(row).center()) : event->globalPos());
+}
+
+void RowList::keyPressEvent(QKeyEvent* event)
+{
+    const QModelIndex before = currentIndex();
+    const bool isReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (before.isValid() && event->key() == Qt::Key_Space && m_focusedControl != Target::none)
+        return trigger({before.row(), m_focusedControl});
+    if (before.isValid() && (isReturn || event->key() == Qt::Key_Space)
+        && isSignalConnected(QMetaMethod::fromSignal(&RowList::opened)))
+        return Q_EMIT opened(QString(rows()[before.row()].id));
+
+    QListView::keyPressEvent(event);
+    if (currentIndex().isValid() && currentIndex() != before) {
+        m_focusedControl = Target::none;
+        window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        Q_EMIT chosen(QString(rows()[currentIndex().row()].id), event->modifiers() & Qt::ShiftModifier);
+    }
+}
+
+bool RowList::focusNextPrevChild(bool next)
+{
+    if (const int row = currentIndex().row(); hasFocus() && row != Target::none) {
+        const int wanted = m_focusedControl + (next ? 1 : -1);
+        if (wanted >= Target::none && wanted < int(PlacedRow(rows()[row], frameOf(row)).controls().size())) {
+            m_focusedControl = wanted;
+            window()->setAttribute(Qt::WA_KeyboardFocusChange);
+            scrollTo(currentIndex());
+            viewport()->update();
+            return true;
+        }
+    }
+    m_focusedControl = Target::none;
+    return QListView::focusNextPrevChild(next);
+}
+
+RowList::Target RowList::targetAt(QPoint position) const
+{
+    const int header = pinnedHeader();
+    Target target{header != Target::none && frameOf(header).contains(position) ? header
+                                                                               : indexAt(position).row()};
+    if (target.row == Target::none)
+        return target;
+
+    const PlacedRow placed(rows()[target.row], frameOf(target.row));
+    int control = 0;
+    for (const PlacedCell& each : placed.controls()) {
+        if (each.rect.contains(position))
+            target.control = control;
+        ++control;
+    }
+    return target;
+}
+
+void RowList::setHovered(Target target)
+{
+    if (std::exchange(m_hovered, target) != target)
+        viewport()->update();
+}
+
+void RowList::trigger(Target target)
+{
+    // The action may well replace the rows; it lives in this copy of the row's cell.
+    const PlacedRow placed(rows()[target.row], frameOf(target.row));
+    if (const auto controls = placed.controls(); target.control < int(controls.size()))
+        controls[target.control].cell->action();
+}
+
+void RowList::beginTextSelection(int row, const QMouseEvent& press)
+{
+    endTextSelection();
+    const PlacedRow placed(rows()[row], frameOf(row));
+    const PlacedCell* const text = findFirst(placed.cells(), [&](const PlacedCell& each) {
+        return each.cell->selectableStyle && each.rect.contains(press.pos());
+    });
+    if (text) {
+        m_pressed = {};
+        m_textSelection = new SelectionOverlay(*text, viewport(), press);
+    }
+}
+
+void RowList::endTextSelection()
+{
+    if (m_textSelection)
+        m_textSelection->dismiss();
+}
+
+} // namespace wexla
