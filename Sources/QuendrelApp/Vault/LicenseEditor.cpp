@@ -58,8 +58,9 @@ void LicenseEditor::setRemovable(bool removable)
     m_remove->setVisible(removable);
 }
 
-LicenseEntry LicenseEditor::appliedTo(LicenseEntry note) const
+LicenseEntry LicenseEditor::appliedTo(const std::optional<LicenseEntry>& stored) const
 {
+    LicenseEntry note = stored.value_or(m_note);
     if (m_type->currentIndex() >= 0)
         note.licenseType = m_type->currentData().toString();
     for (const Field& field : m_fields)

@@ -21,8 +21,8 @@ public:
     explicit LicenseEditor(const LicenseEntry& note);
 
     void setRemovable(bool removable);
-    /// The note with the user's changes; what they did not touch stays as it is.
-    LicenseEntry appliedTo(LicenseEntry note) const;
+    /// The stored note with the user's changes, or if that has gone meanwhile, the one that they see.
+    LicenseEntry appliedTo(const std::optional<LicenseEntry>& stored) const;
 
 Q_SIGNALS:
     void saveRequested();

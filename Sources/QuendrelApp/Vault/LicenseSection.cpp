@@ -152,7 +152,8 @@ void LicenseSection::beginEdit()
 
 void LicenseSection::openEditor()
 {
-    m_editor = new LicenseEditor(noteToEdit());
+    m_editor =
+        new LicenseEditor(m_model.licenseEntry(m_plugin).value_or(LicenseEntry{.licenseType = "iLok"}));
     connect(m_editor, &LicenseEditor::saveRequested, this, &LicenseSection::commit);
     connect(m_editor, &LicenseEditor::cancelled, this, &LicenseSection::closeEditor);
     connect(m_editor, &LicenseEditor::removalRequested, this, [this] {
@@ -169,7 +170,9 @@ void LicenseSection::openEditor()
 
 void LicenseSection::commit()
 {
-    if (m_model.saveLicense(m_editor->appliedTo(noteToEdit()), m_plugin))
+    LicenseEntry note = m_editor->appliedTo(m_model.licenseEntry(m_plugin));
+    note.pluginKey = m_plugin.productKey();
+    if (m_model.saveLicense(note, m_plugin))
         closeEditor();
 }
 
@@ -178,13 +181,7 @@ void LicenseSection::closeEditor()
     m_editor = nullptr;
     clear(m_editorSlot);
     refresh();
-}
-
-LicenseEntry LicenseSection::noteToEdit() const
-{
-    LicenseEntry note = m_model.licenseEntry(m_plugin).value_or(LicenseEntry{.licenseType = "iLok"});
-    note.pluginKey = m_plugin.productKey();
-    return note;
+    m_edit->setFocus();
 }
 
 } // namespace wexla

@@ -39,7 +39,6 @@ private:
     void openEditor();
     void commit();
     void closeEditor();
-    LicenseEntry noteToEdit() const;
 
     ScanModel& m_model;
     ScreenServices m_services;

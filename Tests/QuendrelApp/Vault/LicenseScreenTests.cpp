@@ -173,5 +173,17 @@ TEST_F(LicenseScreenTest, TheEditorOutlastsAFailedSaveAndKeepsWhatWasNotTouched)
     EXPECT_FALSE(isShown(*view, "licenseEditor"));
 }
 
+TEST_F(LicenseScreenTest, SaveStoresWhatTheEditorShowsEvenIfTheNoteWentMeanwhile)
+{
+    app.model().saveLicense({.pluginKey = alpha.productKey(), .licenseType = "serial", .serial = "AAAA-1111"},
+                            alpha);
+    openSection(alpha);
+    click(*view, "editLicense");
+    app.model().removeLicense(alpha);
+    click(*view, "saveLicense");
+    EXPECT_EQ(app.model().licenseEntry(alpha).value().serial, "AAAA-1111");
+    EXPECT_EQ(view->focusWidget(), &find(*view, "editLicense"));
+}
+
 } // namespace
 } // namespace wexla::test
