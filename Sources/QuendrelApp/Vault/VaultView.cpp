@@ -34,9 +34,15 @@ VaultView::VaultView(ScanModel& model, const ScreenServices& services, QWidget* 
                footnoteBar(localized(
                    "Everything stays on this Mac — stored in the macOS Keychain, never uploaded."))}));
 
-    connect(m_search, &SearchField::textChanged, this, &VaultView::refresh);
+    connect(m_search, &SearchField::textChanged, this, [this] {
+        refresh();
+        m_list->scrollToTop();
+    });
     connect(m_list, &RowList::opened, this, &VaultView::openDetail);
-    model.observe(Change::vault, this, [this] { refresh(); });
+    model.observe(Change::vault, this, [this] {
+        ++m_itemsRevision;
+        refresh();
+    });
     refresh();
 }
 
@@ -100,7 +106,9 @@ ListRow VaultView::listRow(const VaultItem& item)
         .onEdit = [this, item] { openEditor(item); },
         .onRemove = [this, item] { confirmRemoval(item); },
     };
-    return {item.id, [row] { return row.body(); }};
+    return {.id = item.id,
+            .content = [row] { return row.body(); },
+            .revision = qHashMulti(0, m_itemsRevision, row.isVisible)};
 }
 
 void VaultView::runUnlocked(const Action& action)

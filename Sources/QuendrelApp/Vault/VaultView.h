@@ -53,6 +53,8 @@ private:
     EmptyState* m_noMatches;
     RowList* m_list;
 
+    /// Counts the changes to the items, so that a search need not measure their rows again.
+    int m_itemsRevision = 0;
     bool m_isUnlocked = false;
     /// The ids of the items whose rows show their secrets.
     QSet<QString> m_visibleSecrets;

@@ -107,6 +107,25 @@ TEST_F(RowListTest, CardsFormALevelGridThatFollowsTheWidth)
     EXPECT_GT(list.rowRect("c").top(), list.rowRect("a").bottom());
 }
 
+TEST_F(RowListTest, ARowIsMeasuredAgainOnlyForANewRevisionOrWidth)
+{
+    const auto present = [this](const QString& text, std::size_t revision) {
+        const auto content = [text] { return Cells::text(text, Styles::paragraph); };
+        list.setRows({{.id = "a", .content = content, .revision = revision}});
+        return list.rowRect("a").height();
+    };
+    const QString longText(300, 'W');
+    const int oneLine = present("short", 1);
+    list.setRows({});
+    EXPECT_EQ(present(longText, 1), oneLine);
+    const int wrapped = present(longText, 2);
+    EXPECT_GT(wrapped, oneLine);
+
+    list.resize(300, 400);
+    flushEvents();
+    EXPECT_GT(list.rowRect("a").height(), wrapped);
+}
+
 TEST_F(RowListTest, ALongListMakesOnlyTheCellsInViewAndKeepsItsPlace)
 {
     showNumberedRows(10'000);

@@ -1,6 +1,8 @@
 #include "Support/Files.h"
 #include "VaultFixture.h"
 
+#include <QTest>
+
 namespace wexla::test {
 namespace {
 
@@ -11,6 +13,19 @@ using testing::Not;
 using Answer = FakeOwnerAuthentication::Answer;
 
 using VaultViewTest = VaultFixture;
+
+/// As the window system delivers it: the second click goes to whatever is under the pointer by then.
+void doubleClick(QWidget& widget, QPoint position)
+{
+    QWindow* const window = widget.window()->windowHandle();
+    const QPoint place = widget.mapTo(widget.window(), position);
+    QTest::mouseClick(window, Qt::LeftButton, {}, place);
+    flushEvents();
+    // Qt Test moves its clock on after each click, to keep two from counting as a double one.
+    QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
+    QTest::mouseClick(window, Qt::LeftButton, {}, place);
+    flushEvents();
+}
 
 TEST_F(VaultViewTest, TheFirstItemNeedsNoPasswordAndLeavesTheVaultLocked)
 {
@@ -75,6 +90,32 @@ TEST_F(VaultViewTest, ARowMasksItsSecretsUntilAskedAndThenCopiesThem)
 
     typeText(*view, "vaultSearch", "hunter2");
     EXPECT_THAT(visibleTexts(*view), Contains("No matches"));
+}
+
+TEST_F(VaultViewTest, ADoubleClickOnShowDoesNotCopyTheSecret)
+{
+    openUnlocked({bigVerb()});
+    const QPoint button = list().controlRect("verb", "show-Password").center();
+    doubleClick(*list().viewport(), button);
+    EXPECT_TRUE(rowText(list(), "verb").contains("hunter2"));
+    EXPECT_NE(clipboard.text, "hunter2");
+}
+
+TEST_F(VaultViewTest, RowsGrowWithTheirItemsAndASearchStartsAtItsFirstMatch)
+{
+    std::vector<VaultItem> items(12, bigVerb());
+    for (std::size_t index = 0; index < items.size(); ++index)
+        items[index].id = QString::number(index);
+    openUnlocked(items);
+    const int height = list().rowRect("0").height();
+    VaultItem annotated = items[0];
+    annotated.notes = "Two\nlines";
+    app.model().saveVaultItem(annotated, items[0]);
+
+    list().scrollToBottom();
+    typeText(*view, "vaultSearch", "verb");
+    EXPECT_EQ(list().rowRect("0").top(), 0);
+    EXPECT_GT(list().rowRect("0").height(), height);
 }
 
 TEST_F(VaultViewTest, HidingTheScreenLocksItClosesItsSheetsAndVoidsAnOpenPrompt)
@@ -188,6 +229,18 @@ TEST_F(VaultViewTest, AnAttachmentAddedInTheEditorSurvivesItsSaveAndComesOutAgai
     click(sheet(), "removeAttachment");
     EXPECT_THAT(visibleTexts(sheet()), Contains("No attachments"));
     EXPECT_TRUE(stored().at(0).attachments.empty());
+}
+
+TEST_F(VaultViewTest, ADoubleClickRemovesOneAttachmentAndNotTheNextAsWell)
+{
+    openUnlocked({bigVerb()});
+    for (const QString name : {"first.txt", "second.txt"})
+        app.model().addVaultAttachment("verb", writeFile(scratchPath(name), "licence"));
+    clickInRow(list(), "verb", "edit");
+
+    QWidget& remove = find(find(sheet(), "attachment-first.txt"), "removeAttachment");
+    doubleClick(remove, remove.rect().center());
+    EXPECT_EQ(stored().at(0).attachments.size(), 1u);
 }
 
 TEST_F(VaultViewTest, AnAttachmentsFailureStaysUntilTheNextSuccess)

@@ -2,18 +2,13 @@
 
 #include "Support/Collections.h"
 
-#include <map>
-
 namespace wexla {
 
 namespace {
 
 using Kind = ListRow::Kind;
 
-constexpr int narrowestCard = 190;
-constexpr int widestCard = 280;
-/// Half the distance between two cards.
-constexpr int cardInset = 5;
+constexpr int cardInset = PlacedRow::cardInset;
 
 QMargins faceInsets(Kind kind)
 {
@@ -33,32 +28,19 @@ QMargins contentInsets(Kind kind)
     return {cardInset, 9, cardInset, 9};
 }
 
-int heightOf(const ListRow& row, int width)
-{
-    const QMargins insets = contentInsets(row.kind);
-    return row.content().heightForWidth(width - insets.left() - insets.right()) + insets.top()
-           + insets.bottom();
-}
-
-/// Makes the items that stand side by side as tall as the tallest of them.
-void levelLines(QList<QSize>& sizes, int lineWidth)
-{
-    for (auto first = sizes.begin(); first != sizes.end();) {
-        auto end = first + 1;
-        for (int used = first->width(); end != sizes.end() && used + end->width() <= lineWidth; ++end)
-            used += end->width();
-        const int tallest = std::ranges::max_element(first, end, {}, &QSize::height)->height();
-        for (; first != end; ++first)
-            first->setHeight(tallest);
-    }
-}
-
 } // namespace
 
 PlacedRow::PlacedRow(const ListRow& row, const QRect& frame)
     : m_kind(row.kind), m_frame(frame), m_cell(row.content()),
       m_cells(place(m_cell, frame - contentInsets(row.kind)))
 {}
+
+int PlacedRow::heightForWidth(const ListRow& row, int width)
+{
+    const QMargins insets = contentInsets(row.kind);
+    return row.content().heightForWidth(width - insets.left() - insets.right()) + insets.top()
+           + insets.bottom();
+}
 
 std::vector<PlacedCell> PlacedRow::controls() const
 {
@@ -80,25 +62,6 @@ void PlacedRow::paintFace(QPainter& painter, bool selected, const ControlState& 
                          color(Tint::hairline));
     if (state.focused)
         paintFocusRing(painter, face, m_kind == Kind::card ? Metrics::cardRadius : Metrics::controlRadius);
-}
-
-QList<QSize> frameSizes(const std::vector<ListRow>& rows, int listWidth)
-{
-    const int columns = std::max(1, listWidth / (narrowestCard + 2 * cardInset));
-    const int cardWidth = std::min(listWidth / columns, widestCard + 2 * cardInset);
-
-    std::map<std::pair<Kind, int>, int> classHeights;
-    auto sizes = mapped<QList<QSize>>(rows, [&](const ListRow& row) {
-        const int width = row.kind == Kind::card ? cardWidth : listWidth;
-        if (!row.heightClass)
-            return QSize(width, heightOf(row, width));
-        const auto [entry, isNew] = classHeights.try_emplace({row.kind, *row.heightClass});
-        if (isNew)
-            entry->second = heightOf(row, width);
-        return QSize(width, entry->second);
-    });
-    levelLines(sizes, listWidth);
-    return sizes;
 }
 
 } // namespace wexla

@@ -1,15 +1,21 @@
 #pragma once
 
-#include "QuendrelApp/Appearance/Cells/RowList.h"
+#include "QuendrelApp/Appearance/Cells/ListRow.h"
 
 namespace wexla {
 
 /// A row of a `RowList` with its cells laid out in a frame, for as long as it is drawn or clicked.
 class PlacedRow {
 public:
+    /// Half the distance between two cards.
+    static constexpr int cardInset = 5;
+
     PlacedRow(const ListRow& row, const QRect& frame);
     PlacedRow(const PlacedRow&) = delete;
     PlacedRow& operator=(const PlacedRow&) = delete;
+
+    /// Of the frame that the row needs.
+    static int heightForWidth(const ListRow& row, int width);
 
     const std::vector<PlacedCell>& cells() const { return m_cells; }
     /// In the order in which Tab reaches them.
@@ -25,8 +31,5 @@ private:
     Cell m_cell;
     std::vector<PlacedCell> m_cells;
 };
-
-/// The size of each row's frame, in a list that has this width for them.
-QList<QSize> frameSizes(const std::vector<ListRow>& rows, int listWidth);
 
 } // namespace wexla

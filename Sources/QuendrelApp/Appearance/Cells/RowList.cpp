@@ -59,7 +59,7 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override
     {
-        return m_list->m_sizes.value(index.row());
+        return m_list->m_sizes.at(index.row());
     }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
@@ -168,7 +168,8 @@ QSize RowList::sizeHint() const
 void RowList::doItemsLayout()
 {
     endTextSelection();
-    measureRows();
+    // The view wraps an item that would touch its last pixel.
+    m_sizes.measure(rows(), std::max(1, viewport()->width() - 2));
     QListView::doItemsLayout();
     updateGeometry();
 }
@@ -193,6 +194,7 @@ void RowList::paintEvent(QPaintEvent* event)
 void RowList::scrollContentsBy(int dx, int dy)
 {
     endTextSelection();
+    m_hovered = {};
     QListView::scrollContentsBy(dx, dy);
     viewport()->update();
 }
@@ -200,12 +202,6 @@ void RowList::scrollContentsBy(int dx, int dy)
 QModelIndex RowList::indexOf(const QString& id) const
 {
     return m_model->index(int(std::ranges::find(rows(), id, &ListRow::id) - rows().begin()));
-}
-
-void RowList::measureRows()
-{
-    // The view wraps an item that would touch its last pixel.
-    m_sizes = frameSizes(rows(), std::max(1, viewport()->width() - 2));
 }
 
 int RowList::pinnedHeader() const

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "QuendrelApp/Appearance/Cells/Cell.h"
+#include "QuendrelApp/Appearance/Cells/ListRow.h"
+#include "QuendrelApp/Appearance/Cells/RowSizes.h"
 
 #include <QListView>
 #include <QPointer>
@@ -9,25 +10,6 @@
 namespace wexla {
 
 class SelectionOverlay;
-
-struct ListRow {
-    enum class Kind {
-        /// As wide as the list, above a hairline.
-        row,
-        /// Neighbouring cards form a grid with as many columns as fit.
-        card,
-        /// Cannot be chosen, and stays at the top while its section scrolls.
-        header,
-    };
-
-    /// Unique in the list, and the same from one `setRows` to the next.
-    QString id;
-    /// Called whenever the row is drawn or measured, so what it refers to must outlive the row.
-    std::function<Cell()> content;
-    Kind kind = Kind::row;
-    /// Rows with the same class are equally tall, so only the first is measured: give long lists one.
-    std::optional<int> heightClass;
-};
 
 /// A list or grid of any length whose rows are cells. Their controls work by mouse, and by Tab and Space
 /// in the current row. The selection is the owner's: the list reports choices and shows what it is told.
@@ -92,11 +74,12 @@ private:
     };
 
     QModelIndex indexOf(const QString& id) const;
-    void measureRows();
     int pinnedHeader() const;
     /// Where the row is drawn, which for the pinned header is not where it belongs.
     QRect frameOf(int row) const;
     Target targetAt(QPoint position) const;
+    /// The id of its row and the name of its control, which unlike their positions outlast `setRows`.
+    std::pair<QString, QString> nameOf(Target target) const;
     void setHovered(Target target);
     void trigger(Target target);
     void beginTextSelection(int row, const QMouseEvent& press);
@@ -106,11 +89,12 @@ private:
     Model* m_model;
     QSet<QString> m_selectedIDs;
     std::vector<int> m_headers;
-    QList<QSize> m_sizes;
+    RowSizes m_sizes;
     Target m_hovered;
     Target m_pressed;
     QPoint m_pressPosition;
-    QString m_clickedID;
+    /// What the last click met, by `nameOf`.
+    std::pair<QString, QString> m_clicked;
     int m_focusedControl = Target::none;
     QPointer<SelectionOverlay> m_textSelection;
 };

@@ -38,8 +38,9 @@ void RowList::mousePressEvent(QMouseEvent* event)
 
 void RowList::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    // The first click may have removed its row, and moved another's button under the pointer.
-    if (const int row = targetAt(event->pos()).row; row != Target::none && rows()[row].id == m_clickedID)
+    // The first click may have brought another row, or another button, under the pointer.
+    if (const Target target = targetAt(event->pos());
+        target.row != Target::none && nameOf(target) == m_clicked)
         mousePressEvent(event);
 }
 
@@ -62,7 +63,7 @@ void RowList::mouseReleaseEvent(QMouseEvent* event)
         return;
 
     const QString id = rows()[target.row].id;
-    m_clickedID = id;
+    m_clicked = nameOf(target);
     if (target.control != Target::none)
         return trigger(target);
     if (rows()[target.row].kind == ListRow::Kind::header)
@@ -131,6 +132,14 @@ RowList::Target RowList::targetAt(QPoint position) const
         ++control;
     }
     return target;
+}
+
+std::pair<QString, QString> RowList::nameOf(Target target) const
+{
+    const ListRow& row = rows()[target.row];
+    if (target.control == Target::none)
+        return {row.id, {}};
+    return {row.id, PlacedRow(row, frameOf(target.row)).controls().at(target.control).cell->name};
 }
 
 void RowList::setHovered(Target target)

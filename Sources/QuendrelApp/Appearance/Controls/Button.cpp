@@ -65,6 +65,19 @@ QSize Button::minimumSizeHint() const
     return sizeHint().boundedTo({widestMinimum, QWIDGETSIZE_MAX});
 }
 
+void Button::mousePressEvent(QMouseEvent* event)
+{
+    m_wasPressed = true;
+    QPushButton::mousePressEvent(event);
+}
+
+void Button::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The first click may have removed a line, and moved the next one's button under the pointer.
+    if (m_wasPressed)
+        QPushButton::mouseDoubleClickEvent(event);
+}
+
 void Button::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

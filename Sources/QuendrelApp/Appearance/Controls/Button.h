@@ -26,12 +26,15 @@ public:
     QSize minimumSizeHint() const override;
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void publishSpec();
 
     ButtonSpec m_spec;
+    bool m_wasPressed = false;
 };
 
 } // namespace wexla
