@@ -8,9 +8,26 @@
 #include <QProcess>
 
 namespace wexla {
+namespace {
+
+/// Qt counts a link as opened once the desktop's opener has started, even if that then finds no program.
+bool lacksMailProgram()
+{
+    constexpr int patienceInMilliseconds = 3000;
+    QProcess query;
+    query.start("xdg-mime", {"query", "default", "x-scheme-handler/mailto"});
+    if (!query.waitForStarted())
+        return false;
+    query.waitForFinished(patienceInMilliseconds);
+    return query.readAllStandardOutput().trimmed().isEmpty();
+}
+
+} // namespace
 
 bool DesktopWorkspace::open(const QUrl& url)
 {
+    if (url.scheme() == u"mailto" && lacksMailProgram())
+        return false;
     return QDesktopServices::openUrl(url);
 }
 
