@@ -201,6 +201,7 @@ void PluginDetails::showHeader()
     m_pin->setTint(isPinned() ? Tint::orange : Tint::secondary);
     m_star->setSymbol(isStarred() ? "star.fill" : "star");
     m_star->setTint(isStarred() ? Tint::yellow : Tint::secondary);
+    m_star->setAccessibleName(isStarred() ? localized("Unstar") : localized("Star"));
 }
 
 void PluginDetails::showFields()

@@ -17,7 +17,7 @@ constexpr QSize minimumContentSize(1040, 520);
 } // namespace
 
 MainWindow::MainWindow(ScanModel& model, const ScreenServices& services, const QList<QMenu*>& menus)
-    : m_content(new ContentView(model, services))
+    : m_content(new ContentView(model, services, this))
 {
     setObjectName("main");
 

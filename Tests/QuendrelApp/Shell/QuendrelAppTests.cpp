@@ -33,6 +33,23 @@ TEST_F(ShellTest, ItOutlastsItsLastWindowOnlyIfWantedAndWithinReach)
     }
 }
 
+TEST_F(ShellTest, TheKeyboardReachesTheMenusAndTheSearchButNothingBeneathTheTour)
+{
+    launch();
+    QWidget& main = *window("main");
+    EXPECT_EQ(main.focusWidget()->objectName(), "pluginTable");
+
+    choose(menu("helpMenu"), "tour");
+    pressKey(main, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(main.focusWidget()->objectName(), "tour");
+    pressKey(main, Qt::Key_Escape);
+    pressKey(main, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(main.focusWidget()->objectName(), "librarySearch");
+
+    pressKey(main, Qt::Key_Alt);
+    EXPECT_TRUE(main.findChild<QMenuBar*>()->hasFocus());
+}
+
 TEST_F(ShellTest, AClosedWindowIsDestroyedAndComesBackAsItWas)
 {
     launch();

@@ -7,6 +7,7 @@
 
 #include <QButtonGroup>
 #include <QKeyEvent>
+#include <QShortcut>
 
 namespace wexla {
 
@@ -70,6 +71,10 @@ SearchField::SearchField(const QString& prompt, const QString& name)
     setTextMargins(20, 0, 0, 0);
     setMinimumWidth(120);
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    new QShortcut(Qt::CTRL | Qt::Key_F, this, [this] {
+        setFocus(Qt::ShortcutFocusReason);
+        selectAll();
+    });
 }
 
 QSize SearchField::sizeHint() const

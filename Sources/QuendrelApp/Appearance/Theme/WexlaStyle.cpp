@@ -79,6 +79,9 @@ int WexlaStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWid
     case SH_UnderlineShortcut:
     case SH_ItemView_ActivateItemOnSingleClick:
         return false;
+    // The menus have no mnemonics, so Alt on its own is the keyboard's only way into them.
+    case SH_MenuBar_AltKeyNavigation:
+        return true;
     case SH_TabBar_Alignment:
         return Qt::AlignCenter;
     case SH_Table_GridLineColor:

@@ -44,6 +44,12 @@ QRect outlineOf(const QRect& spot, const TutorialStep& step)
     return spot + QMargins(sides, 4, sides, 4);
 }
 
+/// The shortcuts of controls that the tour covers; those of the menus stay in force.
+bool wouldReachBeneath(const QKeyEvent& event)
+{
+    return event.key() == Qt::Key_Escape || event.keyCombination() == (Qt::CTRL | Qt::Key_F);
+}
+
 void paintFinger(QPainter& painter, const QRect& spot, int overlayHeight)
 {
     const bool pointsUp = spot.center().y() <= overlayHeight / 2;
@@ -132,8 +138,7 @@ bool TutorialOverlay::eventFilter(QObject*, QEvent* event)
 
 bool TutorialOverlay::event(QEvent* event)
 {
-    if (event->type() == QEvent::ShortcutOverride
-        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    if (event->type() == QEvent::ShortcutOverride && wouldReachBeneath(*static_cast<QKeyEvent*>(event))) {
         event->accept();
         return true;
     }
