@@ -8,7 +8,7 @@ pkg_check_modules(Pam REQUIRED IMPORTED_TARGET pam)
 find_path(BOOTSTRAP_ICONS puzzle.svg PATHS /usr/share/bootstrap-icons/svg REQUIRED)
 
 if(BUILD_TESTING)
-    find_package(Qt6 REQUIRED COMPONENTS Test)
+    find_package(Qt6 REQUIRED COMPONENTS DBus Test)
     find_package(GTest REQUIRED)
     include(GoogleTest)
 endif()

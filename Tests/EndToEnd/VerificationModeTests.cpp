@@ -1,10 +1,10 @@
+#include "EndToEnd/Executable.h"
 #include "Helpers/Sessions.h"
 #include "Helpers/Testing.h"
 #include "Platform/Locations.h"
 #include "Support/Crypto.h"
 #include "Support/Files.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 
@@ -43,8 +43,7 @@ Outcome verify(const QStringList& operands, const QString& outputFile = {})
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(scratchPath());
     process.setStandardOutputFile(outputFile);
-    process.start(QCoreApplication::applicationDirPath() + "/../QuendrelApp",
-                  QStringList{"--verify-session-parser"} + operands);
+    process.start(executablePath(), QStringList{"--verify-session-parser"} + operands);
     EXPECT_TRUE(process.waitForFinished(120'000));
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
 }

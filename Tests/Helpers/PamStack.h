@@ -20,11 +20,17 @@ inline QString pamMatrixModule()
     throw Error("libpam-wrapper is not installed");
 }
 
+/// That file; each line is "account:password:service".
+inline QString pamAccountsPath()
+{
+    return scratchPath("accounts");
+}
+
 /// A check of the account "ada" through the real PAM library, configured with these lines. "MATRIX" in
 /// them is a module that knows her password to be "sésame".
 inline PamPasswordCheck pamCheck(QString stack = "auth required MATRIX\naccount required MATRIX\n")
 {
-    const QString accounts = writeFile(scratchPath("accounts"), "ada:sésame:login\nbob:other:login\n");
+    const QString accounts = writeFile(pamAccountsPath(), "ada:sésame:login\nbob:other:login\n");
     writeFile(scratchPath("pam.d/login"),
               stack.replace("MATRIX", pamMatrixModule() + " passdb=" + accounts).toUtf8());
     return {.account = "ada", .configurationFolder = scratchPath("pam.d")};

@@ -8,16 +8,9 @@
 #include <gtest/gtest.h>
 
 namespace wexla::test {
+namespace {
 
-void connectToPrivateKeyring()
-{
-    const QByteArray address = qgetenv("PRIVATE_BUS_ADDRESS");
-    if (address.isEmpty())
-        throw Error("This program must be run through scripts/with-keyring.");
-    qputenv("DBUS_SESSION_BUS_ADDRESS", address);
-}
-
-void withPrivateKeyring(const std::function<void()>& body)
+void runThrough(const QString& script, const std::function<void()>& body)
 {
     if (qEnvironmentVariableIsSet("KEYRING_IS_FOR_THIS_TEST")) {
         connectToPrivateKeyring();
@@ -29,12 +22,32 @@ void withPrivateKeyring(const std::function<void()>& body)
     const QString filter = QString("--gtest_filter=") + test->test_suite_name() + '.' + test->name();
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(WITH_KEYRING,
+    process.start(SCRIPTS "/" + script,
                   {"env", "KEYRING_IS_FOR_THIS_TEST=1", QCoreApplication::applicationFilePath(), filter});
     ASSERT_TRUE(process.waitForFinished(-1)) << process.errorString().toStdString();
 
     const QByteArray output = process.readAll();
     EXPECT_TRUE(process.exitCode() == 0 && output.contains("[  PASSED  ] 1 test.")) << output.toStdString();
+}
+
+} // namespace
+
+void connectToPrivateKeyring()
+{
+    const QByteArray address = qgetenv("PRIVATE_BUS_ADDRESS");
+    if (address.isEmpty())
+        throw Error("This program must be run through scripts/with-keyring.");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+}
+
+void withPrivateKeyring(const std::function<void()>& body)
+{
+    runThrough("with-keyring", body);
+}
+
+void withPrivateDesktop(const std::function<void()>& body)
+{
+    runThrough("with-desktop", body);
 }
 
 } // namespace wexla::test

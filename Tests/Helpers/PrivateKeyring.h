@@ -11,4 +11,7 @@ void connectToPrivateKeyring();
 /// it first connected to, so the test is started again in another one.
 void withPrivateKeyring(const std::function<void()>& body);
 
+/// The same, on a virtual screen with a window manager.
+void withPrivateDesktop(const std::function<void()>& body);
+
 } // namespace wexla::test
