@@ -14,7 +14,6 @@
 
 #include <atomic>
 #include <cstddef>
-#include <future>
 #include <thread>
 #include <vector>
 
@@ -77,28 +76,30 @@ void answerNextCall(int listener, const std::function<bool()>& stepFails)
 
 bool canInjectDiskFaults()
 {
-    const int listener = std::async(std::launch::async, interceptThisThread).get();
-    return listener >= 0 && ::close(listener) == 0;
+    return attempt([] { runWithDiskFault(DiskFault::crash, 1, [] {}); });
 }
 
 bool runWithDiskFault(DiskFault fault, int step, const std::function<void()>& action)
 {
-    std::promise<int> intercepted;
-    std::atomic<bool> hasEnded = false;
-    const std::jthread worker([&] {
-        intercepted.set_value(interceptThisThread());
-        action();
-        hasEnded = true;
-    });
+    std::atomic<int> listener = -1;
+    int steps = 0;
+    const auto stepFails = [&] { return ++steps == step || (steps > step && fault == DiskFault::crash); };
 
-    const int listener = intercepted.get_future().get();
+    // A sanitizer makes watched calls of its own at any moment, also while the thread ends, so they
+    // are answered from before the thread starts until it has been joined.
+    std::jthread supervisor([&](const std::stop_token& stop) {
+        while (!stop.stop_requested())
+            answerNextCall(listener, stepFails);
+    });
+    std::thread([&] {
+        listener = interceptThisThread();
+        if (listener >= 0)
+            action();
+    }).join();
+    supervisor = {};
+
     if (listener < 0)
         throw Error("System calls cannot be intercepted here.");
-
-    int steps = 0;
-    while (!hasEnded)
-        answerNextCall(listener,
-                       [&] { return ++steps == step || (steps > step && fault == DiskFault::crash); });
     ::close(listener);
     return steps >= step;
 }
