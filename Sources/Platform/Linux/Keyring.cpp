@@ -96,30 +96,53 @@ GVariant* propertyIn(GVariant* reply)
     return value;
 }
 
-/// Asks for a property of every item before it waits for the first answer.
-std::vector<std::shared_ptr<GAsyncResult>> requestAll(GDBusProxy* service, const Keyring::ItemPaths& items,
-                                                      const char* property)
-{
-    using Answer = std::shared_ptr<GAsyncResult>;
-    const auto keep = [](GObject*, GAsyncResult* result, void* answer) {
-        static_cast<Answer*>(answer)->reset(g_object_ref(result), g_object_unref);
-    };
-    std::vector<Answer> answers(items.size());
+using Answer = std::shared_ptr<GAsyncResult>;
 
-    // A context of its own, so that none of the application's events is handled in between.
-    g_autoptr(GMainContext) context = g_main_context_new();
-    g_main_context_push_thread_default(context);
-    for (qsizetype index = 0; index < items.size(); ++index) {
-        g_dbus_connection_call(g_dbus_proxy_get_connection(service), g_dbus_proxy_get_name(service),
-                               items[index].constData(), propertiesInterface, "Get",
-                               g_variant_new("(ss)", itemInterface, property), G_VARIANT_TYPE("(v)"),
-                               G_DBUS_CALL_FLAGS_NONE, defaultTimeout, nullptr, keep, &answers[index]);
+/// Where the answers to the calls made while it lives arrive, so that none of the application's events
+/// is handled while they are awaited.
+class AnswerContext {
+public:
+    AnswerContext() { g_main_context_push_thread_default(m_context.get()); }
+
+    ~AnswerContext()
+    {
+        // GIO frees some of a finished call's data from the context, which libsecret's own blocking
+        // calls never give it the chance to do.
+        while (g_main_context_iteration(m_context.get(), false)) {
+        }
+        g_main_context_pop_thread_default(m_context.get());
     }
-    for (const Answer& answer : answers) {
+
+    /// The callback of a call whose user data is an `Answer`.
+    static void keep(GObject*, GAsyncResult* result, void* answer)
+    {
+        static_cast<Answer*>(answer)->reset(g_object_ref(result), g_object_unref);
+    }
+
+    void waitFor(const Answer& answer) const
+    {
         while (!answer)
-            g_main_context_iteration(context, true);
+            g_main_context_iteration(m_context.get(), true);
     }
-    g_main_context_pop_thread_default(context);
+
+private:
+    std::unique_ptr<GMainContext, decltype(&g_main_context_unref)> m_context{g_main_context_new(),
+                                                                             g_main_context_unref};
+};
+
+/// Asks for a property of every item before it waits for the first answer.
+std::vector<Answer> requestAll(GDBusProxy* service, const Keyring::ItemPaths& items, const char* property)
+{
+    const AnswerContext context;
+    std::vector<Answer> answers(items.size());
+    for (qsizetype index = 0; index < items.size(); ++index) {
+        g_dbus_connection_call(
+            g_dbus_proxy_get_connection(service), g_dbus_proxy_get_name(service), items[index].constData(),
+            propertiesInterface, "Get", g_variant_new("(ss)", itemInterface, property), G_VARIANT_TYPE("(v)"),
+            G_DBUS_CALL_FLAGS_NONE, defaultTimeout, nullptr, AnswerContext::keep, &answers[index]);
+    }
+    for (const Answer& answer : answers)
+        context.waitFor(answer);
     return answers;
 }
 
@@ -152,7 +175,11 @@ bool Keyring::isLocked() const
 void Keyring::unlock(const ItemPaths& objects) const
 {
     auto paths = nullTerminated(objects);
-    if (checked(secret_service_unlock_dbus_paths_sync, m_service.get(), paths.data(), nullptr, nullptr)
+    const AnswerContext context;
+    Answer answer;
+    secret_service_unlock_dbus_paths(m_service.get(), paths.data(), nullptr, AnswerContext::keep, &answer);
+    context.waitFor(answer);
+    if (checked(secret_service_unlock_dbus_paths_finish, m_service.get(), answer.get(), nullptr)
         < objects.size())
         throw lockedError();
 }
