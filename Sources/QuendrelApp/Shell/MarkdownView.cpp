@@ -84,6 +84,14 @@ void MarkdownView::changeEvent(QEvent* event)
         typeset();
 }
 
+void MarkdownView::resizeEvent(QResizeEvent* event)
+{
+    QTextBrowser::resizeEvent(event);
+    // A new width is laid out lazily, in steps on a timer, and until the last step a click or a
+    // fragment finds its line by positions that are not yet right.
+    document()->documentLayout()->blockBoundingRect(document()->lastBlock());
+}
+
 void MarkdownView::typeset()
 {
     const int position = verticalScrollBar()->value();
