@@ -9,7 +9,8 @@ namespace wexla::ManagerNetworkIdentity {
 /// The "User-Agent" header of every request. It says nothing about the user or the machine.
 inline QString userAgent()
 {
-    return QString("WEXLAManager/%1 (+%2)").arg(BuildSettings::version, BuildSettings::website);
+    const QString version = BuildSettings::version;
+    return QString("WEXLAManager/%1 (+%2)").arg(version.isEmpty() ? "CLI" : version, BuildSettings::website);
 }
 
 } // namespace wexla::ManagerNetworkIdentity
