@@ -152,6 +152,11 @@ TEST(ArchReader, ReadsEveryKindOfHeaderAsFarAsItGoes)
     const QByteArray wideSlice(28, 0);
     const std::pair<QByteArray, QStringList> cases[] = {
         {machOHeader({"arm64", "x86_64", "arm64"}), {"arm64", "x86_64"}},
+        // As the linker and lipo write them, with subtypes, offsets and alignments filled in.
+        {QByteArray::fromHex("cafebabe 00000002 01000007 00000003 00001000 00002038 0000000c"
+                             "0100000c 00000000 00004000 00004160 0000000e"),
+         {"x86_64", "arm64"}},
+        {QByteArray::fromHex("cffaedfe 0c000001"), {"arm64"}},
         {machOHeader({"arm64", "x86_64"}).first(31), {"arm64"}},
         {QByteArray::fromHex("cafebabf ffffffff 0000000c") + wideSlice + QByteArray::fromHex("00000007"),
          {"arm", "i386"}},
