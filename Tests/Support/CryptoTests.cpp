@@ -27,6 +27,9 @@ TEST(Crypto, ABoxOpensOnlyWholeAndWithItsKey)
         EXPECT_THROW(Crypto::open(box.chopped(1), key), CryptoError);
         EXPECT_THROW(Crypto::open(box, Crypto::randomBytes(Crypto::keySize)), CryptoError);
         EXPECT_THROW(Crypto::open(box, key.chopped(1)), CryptoError);
+        // The cipher itself would read the first 32 bytes and open the box.
+        EXPECT_THROW(Crypto::open(box, key + 'x'), CryptoError);
+        EXPECT_THROW(Crypto::seal(plain, key + 'x'), CryptoError);
     }
 }
 
