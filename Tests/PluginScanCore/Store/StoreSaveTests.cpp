@@ -74,6 +74,10 @@ TEST_F(StoreSave, AnAttachmentMustOpenWhenItIsNewOrHasANewKey)
         [&](VaultItem& item) { item.attachmentKeys.remove(id); },
         [&](VaultItem& item) { item.attachmentKeys[id] = Base64::encode(Crypto::randomBytes(32)); },
         [&](VaultItem& item) { item.attachmentKeys[id] = Base64::encode(Crypto::randomBytes(31)); },
+        // The right key with one byte more, which the cipher alone would take.
+        [&](VaultItem& item) {
+            item.attachmentKeys[id] = Base64::encode(Base64::decode(item.attachmentKeys[id]).value() + 'x');
+        },
     };
     for (const auto& change : changes) {
         UserData data = store.load();
