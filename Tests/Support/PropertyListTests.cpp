@@ -105,6 +105,10 @@ TEST(PropertyList, PaddingDoesNotBuyAListMillionsOfObjects)
     objects.append('\x09' + QByteArray(2'000'000, '\0'));
 
     EXPECT_THROW(PropertyList::parse(binaryList(objects)), PropertyListError);
+
+    // Seven bytes an object, so a file of a few megabytes would otherwise fill hundreds of them.
+    const QByteArray trues = QByteArray("<true/>").repeated(600'000);
+    EXPECT_THROW(PropertyList::parse("<plist><array>" + trues + "</array></plist>"), PropertyListError);
 }
 
 } // namespace

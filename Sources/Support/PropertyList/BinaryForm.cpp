@@ -9,8 +9,6 @@ namespace {
 
 constexpr qsizetype headerSize = 8;
 constexpr qsizetype trailerSize = 32;
-/// An object can take one byte of the file and fifty of memory, so the file's size is too loose a bound.
-constexpr int objectLimit = 500'000;
 
 /// The high four bits of an object's first byte.
 enum class Marker : quint8 {

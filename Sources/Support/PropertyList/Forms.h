@@ -9,6 +9,8 @@ namespace wexla::PropertyListForms {
 
 /// Real lists nest a few levels; this keeps a hostile one from exhausting the stack.
 inline constexpr int depthLimit = 128;
+/// An object can take a few bytes of the file and fifty of memory, so the file's size is too loose a bound.
+inline constexpr int objectLimit = 500'000;
 
 PropertyList readBinary(QByteArrayView bytes);
 PropertyList readStringTable(QStringView text);

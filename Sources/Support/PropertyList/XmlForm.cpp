@@ -16,17 +16,22 @@ namespace {
                             + (xml.hasError() ? xml.errorString() : reason));
 }
 
-PropertyList readValue(QXmlStreamReader& xml, int depth);
+/// The objects read so far, of which a hostile list could have millions.
+struct Budget {
+    int objects = 0;
+};
 
-PropertyList::Array readArray(QXmlStreamReader& xml, int depth)
+PropertyList readValue(QXmlStreamReader& xml, int depth, Budget& budget);
+
+PropertyList::Array readArray(QXmlStreamReader& xml, int depth, Budget& budget)
 {
     PropertyList::Array array;
     while (xml.readNextStartElement())
-        array.push_back(readValue(xml, depth + 1));
+        array.push_back(readValue(xml, depth + 1, budget));
     return array;
 }
 
-PropertyList::Dictionary readDictionary(QXmlStreamReader& xml, int depth)
+PropertyList::Dictionary readDictionary(QXmlStreamReader& xml, int depth, Budget& budget)
 {
     PropertyList::Dictionary dictionary;
     while (xml.readNextStartElement()) {
@@ -35,7 +40,7 @@ PropertyList::Dictionary readDictionary(QXmlStreamReader& xml, int depth)
         QString key = xml.readElementText();
         if (!xml.readNextStartElement())
             fail(xml, "A key has no value.");
-        dictionary.insert_or_assign(std::move(key), readValue(xml, depth + 1));
+        dictionary.insert_or_assign(std::move(key), readValue(xml, depth + 1, budget));
     }
     return dictionary;
 }
@@ -59,14 +64,16 @@ std::optional<PropertyList> scalar(QStringView tag, const QString& text)
     return isValid ? value : std::nullopt;
 }
 
-PropertyList readValue(QXmlStreamReader& xml, int depth)
+PropertyList readValue(QXmlStreamReader& xml, int depth, Budget& budget)
 {
     if (depth > depthLimit)
         fail(xml, "The list is nested too deeply.");
+    if (++budget.objects > objectLimit)
+        fail(xml, "The list holds too many objects.");
     if (xml.name() == u"dict")
-        return readDictionary(xml, depth);
+        return readDictionary(xml, depth, budget);
     if (xml.name() == u"array")
-        return readArray(xml, depth);
+        return readArray(xml, depth, budget);
 
     const QString tag = xml.name().toString();
     if (auto value = scalar(tag, xml.readElementText()))
@@ -152,7 +159,8 @@ PropertyList readXml(QXmlStreamReader& xml)
     if (xml.name() == u"plist" && !xml.readNextStartElement())
         fail(xml, "The property list is empty.");
 
-    PropertyList list = readValue(xml, 0);
+    Budget budget;
+    PropertyList list = readValue(xml, 0, budget);
     if (xml.hasError())
         fail(xml, {});
     return list;
