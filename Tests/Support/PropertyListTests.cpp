@@ -109,6 +109,10 @@ TEST(PropertyList, PaddingDoesNotBuyAListMillionsOfObjects)
     // Seven bytes an object, so a file of a few megabytes would otherwise fill hundreds of them.
     const QByteArray trues = QByteArray("<true/>").repeated(600'000);
     EXPECT_THROW(PropertyList::parse("<plist><array>" + trues + "</array></plist>"), PropertyListError);
+    QByteArray entries;
+    for (int number = 0; number < 600'000; ++number)
+        entries += QByteArray::number(number) + "=a;";
+    EXPECT_THROW(PropertyList::parse(entries), PropertyListError);
 }
 
 } // namespace

@@ -11,6 +11,8 @@ public:
     {
         PropertyList::Dictionary entries;
         for (skipSpace(); !m_rest.isEmpty(); skipSpace()) {
+            if (std::ssize(entries) >= objectLimit)
+                fail();
             QString key = string();
             expect(u'=');
             entries.insert_or_assign(std::move(key), string());
