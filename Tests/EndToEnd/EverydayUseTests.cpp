@@ -207,29 +207,44 @@ TEST(EverydayUse, ADamagedDataFileIsSetAsideAndItsSerialsComeBack)
     });
 }
 
+/// Chooses another language until a new process has taken over. The new process has eight seconds,
+/// which a busy machine can miss; a user would try again, too.
+void changeLanguage(const Studio& user, const QString& from, const QString& to,
+                    const std::function<bool()>& hasHandedOver, const QString& tooSlow)
+{
+    for (int attempt = 0; attempt < 5 && !hasHandedOver(); ++attempt) {
+        user.choose(from);
+        user.enter(to);
+        user.waitUntil("the handover", [&] { return hasHandedOver() || user.sees(tooSlow); });
+        if (!hasHandedOver())
+            user.dismissAlert(tooSlow);
+    }
+    ASSERT_TRUE(hasHandedOver());
+}
+
 TEST(EverydayUse, ChoosingALanguageHandsOverToANewProcessThatSpeaksIt)
 {
     withPrivateDesktop([] {
-        constexpr auto tooSlow = "Please try changing the language again.";
         Studio user;
         user.start();
         user.press("ctrl+comma");
         user.waitForFocusOn("General");
-
-        // The new process has eight seconds, which a busy machine can miss. A user would try again, too.
-        for (int attempt = 0; attempt < 5 && !user.hasExited(); ++attempt) {
-            user.choose("English");
-            user.enter("Deutsch");
-            user.waitUntil("the handover", [&] { return user.hasExited() || user.sees(tooSlow); });
-            if (!user.hasExited())
-                user.dismissAlert(tooSlow);
-        }
-        ASSERT_TRUE(user.hasExited());
-
+        changeLanguage(
+            user, "English", "Deutsch", [&] { return user.hasExited(); },
+            "Please try changing the language again.");
         user.waitToSee("Alle Plug-ins");
         user.waitToSee("Big Verb");
+
+        // The process that took over was started with a token, and hands over with one of its own.
+        user.press("ctrl+comma");
+        user.waitForFocusOn("Allgemein");
+        changeLanguage(
+            user, "Deutsch", "日本語",
+            [&] { return !user.sees("Alle Plug-ins") && user.sees("すべてのプラグイン"); },
+            "Bitte versuchen Sie erneut, die Sprache zu ändern.");
+        user.waitToSee("Big Verb");
         user.quit();
-        user.waitUntilGone("Alle Plug-ins");
+        user.waitUntilGone("すべてのプラグイン");
     });
 }
 
