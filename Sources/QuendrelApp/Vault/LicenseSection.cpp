@@ -18,10 +18,13 @@ constexpr Options lineSpacing{.spacing = Metrics::tight};
 
 QBoxLayout* line(const QString& label, QWidget* value)
 {
-    // The monospaced font sits higher in its line than the label's.
-    QBoxLayout* const lowered = column({value}, {.margins = {0, Metrics::tight, 0, 0}});
-    return row({aligned(new Label(label, Styles::faint), Qt::AlignTop), grow(lowered)},
-               {.spacing = Metrics::close});
+    // The two fonts differ in height, so the one with the shorter ascent is lowered onto the other's
+    // baseline.
+    auto* const name = new Label(label, Styles::faint);
+    const int shift = value->fontMetrics().ascent() - name->fontMetrics().ascent();
+    QBoxLayout* const labelColumn = column({name}, {.margins = {0, std::max(shift, 0), 0, 0}});
+    QBoxLayout* const valueColumn = column({value}, {.margins = {0, std::max(-shift, 0), 0, 0}});
+    return row({aligned(widget(labelColumn), Qt::AlignTop), grow(valueColumn)}, {.spacing = Metrics::close});
 }
 
 /// Nothing for an empty value.
