@@ -7,17 +7,12 @@
 namespace wexla {
 namespace {
 
-/// Judged by its length: measuring every name would make each keystroke of a search wait for it.
-int nameLines(const Plugin& plugin)
-{
-    constexpr int longestOnOneLine = 20;
-    return plugin.name.size() > longestOnOneLine ? 2 : 1;
-}
+constexpr int markSide = 12;
+constexpr TextRole nameRole = TextRole::bodyStrong;
 
-Cell pluginCard(const Plugin& plugin, bool starred)
+Cell pluginCard(const Plugin& plugin, bool starred, int lines)
 {
-    constexpr int markSide = 12;
-    const TextStyle nameStyle{TextRole::bodyStrong, Tint::primary, nameLines(plugin)};
+    const TextStyle nameStyle{nameRole, Tint::primary, lines};
     const int lineHeight = textHeight("X", nameStyle, markSide);
     const auto mark = [&](const char* symbol, Tint tint) {
         return Cells::symbol(symbol, tint, markSide).padded({0, (lineHeight - markSide) / 2, 0, 0});
@@ -59,6 +54,10 @@ void CardsView::setGroups(const std::vector<VendorGroup>& groups)
 {
     if (groups == m_groups)
         return;
+    if (const QFont font = textFont(nameRole); font != m_nameFont) {
+        m_nameFont = font;
+        m_nameWidths.clear();
+    }
     // The rows refer to their groups, so the old ones must last until they are replaced.
     const std::vector<VendorGroup> previous = std::exchange(m_groups, groups);
 
@@ -68,10 +67,11 @@ void CardsView::setGroups(const std::vector<VendorGroup>& groups)
         items.push_back(
             {group.id, [this, &group] { return vendorHeader(group, m_logos); }, ListRow::Kind::header, 0});
         for (const PluginRowPtr& row : group.plugins) {
-            const auto card = [this, &row] {
-                return pluginCard(row->plugin, m_library.starred().contains(row->productKey));
+            const int lines = nameLines(row->plugin);
+            const auto card = [this, &row, lines] {
+                return pluginCard(row->plugin, m_library.starred().contains(row->productKey), lines);
             };
-            items.push_back({row->id, card, ListRow::Kind::card, nameLines(row->plugin)});
+            items.push_back({row->id, card, ListRow::Kind::card, lines});
         }
     }
     setRows(std::move(items));
@@ -82,6 +82,20 @@ void CardsView::showSelection(const Selection& selection)
     if (selection.focusedID && selection.focusedID != m_selection.focusedID)
         setCurrentID(*selection.focusedID);
     highlight(selection);
+}
+
+int CardsView::nameLines(const Plugin& plugin)
+{
+    // What the narrowest card leaves beside a star, a lock and the gaps between them.
+    constexpr int narrowestCard = 190 - 2 * 10;
+    constexpr int mark = markSide + Metrics::tight;
+    const int room = narrowestCard - Metrics::tight - mark - (plugin.isProtected ? mark : 0);
+
+    // Measured once, as a search sets thousands of cards at each keystroke.
+    auto width = m_nameWidths.constFind(plugin.name);
+    if (width == m_nameWidths.cend())
+        width = m_nameWidths.insert(plugin.name, textWidth(plugin.name, {nameRole}));
+    return *width > room ? 2 : 1;
 }
 
 PluginRows CardsView::drawnRows() const

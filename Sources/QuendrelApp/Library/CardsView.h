@@ -24,6 +24,8 @@ Q_SIGNALS:
     void vendorMenuRequested(const wexla::VendorGroup& group, const QPoint& globalPosition);
 
 private:
+    /// Two if the name may not fit on one line.
+    int nameLines(const Plugin& plugin);
     PluginRows drawnRows() const;
     void select(const QString& id, Qt::KeyboardModifiers modifiers);
     void requestMenu(const QString& id, const QPoint& globalPosition);
@@ -33,6 +35,8 @@ private:
     VendorLogoStore& m_logos;
     std::vector<VendorGroup> m_groups;
     Selection m_selection;
+    QFont m_nameFont;
+    QHash<QString, int> m_nameWidths;
 };
 
 } // namespace wexla

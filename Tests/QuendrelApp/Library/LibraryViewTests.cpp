@@ -158,6 +158,20 @@ TEST_F(LibraryViewTest, ShiftClickTakesCardsInTheOrderInWhichTheyAreDrawn)
     EXPECT_EQ(library().selection(), Selection::only(idOf("Delta")));
 }
 
+TEST_F(LibraryViewTest, ACardNameThatIsShortButWideTakesASecondLine)
+{
+    install({.name = "WWWWW WWWWW WWWWW", .vendor = "One"});
+    install({.name = "A much longer name that goes on and on", .vendor = "Two"});
+    install({.name = "Short", .vendor = "Three"});
+    open({1150, 700});
+    click(content(), "viewCards");
+    const auto height = [this](const QString& name) { return cards().rowRect(idOf(name)).height(); };
+    ASSERT_LT(cards().rowRect(idOf("Short")).width(), 240);
+
+    EXPECT_EQ(height("WWWWW WWWWW WWWWW"), height("A much longer name that goes on and on"));
+    EXPECT_LT(height("Short"), height("WWWWW WWWWW WWWWW"));
+}
+
 TEST_F(LibraryViewTest, CardsKeepTheFocusOfTheTableAndTheirMenusAdoptTheCard)
 {
     openSmallLibrary();
