@@ -63,7 +63,6 @@ void BatchSummary::showState()
     const bool areStarred = areAllStarred();
     m_count->setText(localized("%lld selected", std::ssize(m_plugins)));
     m_star->setTitle(areStarred ? localized("Unstar") : localized("Star"));
-    m_star->setSymbol(areStarred ? "star.slash" : "star");
     m_uninstall->setEnabled(!m_model.isUninstalling());
 }
 

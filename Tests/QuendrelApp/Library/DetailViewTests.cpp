@@ -196,9 +196,11 @@ TEST_F(Inspector, AMixedSelectionIsFirstStarredWhole)
     model().setStarred({plugin("Comp")}, true);
     view->setPlugins(std::nullopt, model().plugins());
 
+    EXPECT_EQ(find<Button>(*view, "batchStar").spec().symbol, "");
     press("batchStar");
     EXPECT_EQ(model().starred().size(), 2);
     EXPECT_THAT(visibleTexts(*view), Contains("Unstar"));
+    EXPECT_EQ(find<Button>(*view, "batchStar").spec().symbol, "");
     press("batchStar");
     EXPECT_THAT(model().starred(), IsEmpty());
 }
