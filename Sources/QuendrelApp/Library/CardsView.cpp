@@ -54,7 +54,9 @@ void CardsView::setGroups(const std::vector<VendorGroup>& groups)
 {
     if (groups == m_groups)
         return;
-    if (const QFont font = textFont(nameRole); font != m_nameFont) {
+    // Rows of earlier scans are let go of now and then.
+    const QFont font = textFont(nameRole);
+    if (font != m_nameFont || m_nameWidths.size() > 2 * std::ssize(m_library.rows())) {
         m_nameFont = font;
         m_nameWidths.clear();
     }
@@ -67,7 +69,7 @@ void CardsView::setGroups(const std::vector<VendorGroup>& groups)
         items.push_back(
             {group.id, [this, &group] { return vendorHeader(group, m_logos); }, ListRow::Kind::header, 0});
         for (const PluginRowPtr& row : group.plugins) {
-            const int lines = nameLines(row->plugin);
+            const int lines = nameLines(*row);
             const auto card = [this, &row, lines] {
                 return pluginCard(row->plugin, m_library.starred().contains(row->productKey), lines);
             };
@@ -84,18 +86,19 @@ void CardsView::showSelection(const Selection& selection)
     highlight(selection);
 }
 
-int CardsView::nameLines(const Plugin& plugin)
+int CardsView::nameLines(const PluginRow& row)
 {
     // What the narrowest card leaves beside a star, a lock and the gaps between them.
     constexpr int narrowestCard = 190 - 2 * 10;
     constexpr int mark = markSide + Metrics::tight;
-    const int room = narrowestCard - Metrics::tight - mark - (plugin.isProtected ? mark : 0);
+    const int room = narrowestCard - Metrics::tight - mark - (row.plugin.isProtected ? mark : 0);
 
-    // Measured once, as a search sets thousands of cards at each keystroke.
-    auto width = m_nameWidths.constFind(plugin.name);
-    if (width == m_nameWidths.cend())
-        width = m_nameWidths.insert(plugin.name, textWidth(plugin.name, {nameRole}));
-    return *width > room ? 2 : 1;
+    // Measured once, as a search sets thousands of cards at each keystroke. A row of a later scan may
+    // have the address of one that is gone.
+    MeasuredName& measured = m_nameWidths[&row];
+    if (measured.name != row.plugin.name || measured.width < 0)
+        measured = {row.plugin.name, textWidth(row.plugin.name, {nameRole})};
+    return measured.width > room ? 2 : 1;
 }
 
 PluginRows CardsView::drawnRows() const

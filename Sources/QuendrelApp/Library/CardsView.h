@@ -24,8 +24,13 @@ Q_SIGNALS:
     void vendorMenuRequested(const wexla::VendorGroup& group, const QPoint& globalPosition);
 
 private:
+    struct MeasuredName {
+        QString name;
+        int width = -1;
+    };
+
     /// Two if the name may not fit on one line.
-    int nameLines(const Plugin& plugin);
+    int nameLines(const PluginRow& row);
     PluginRows drawnRows() const;
     void select(const QString& id, Qt::KeyboardModifiers modifiers);
     void requestMenu(const QString& id, const QPoint& globalPosition);
@@ -36,7 +41,7 @@ private:
     std::vector<VendorGroup> m_groups;
     Selection m_selection;
     QFont m_nameFont;
-    QHash<QString, int> m_nameWidths;
+    QHash<const PluginRow*, MeasuredName> m_nameWidths;
 };
 
 } // namespace wexla
