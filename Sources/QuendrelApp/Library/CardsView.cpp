@@ -1,5 +1,6 @@
 #include "QuendrelApp/Library/CardsView.h"
 
+#include "QuendrelApp/Appearance/Cells/PlacedRow.h"
 #include "QuendrelApp/Appearance/Kit.h"
 #include "QuendrelApp/Library/PluginDragPayload.h"
 #include "Support/Collections.h"
@@ -89,9 +90,9 @@ void CardsView::showSelection(const Selection& selection)
 int CardsView::nameLines(const PluginRow& row)
 {
     // What the narrowest card leaves beside a star, a lock and the gaps between them.
-    constexpr int narrowestCard = 190 - 2 * 10;
     constexpr int mark = markSide + Metrics::tight;
-    const int room = narrowestCard - Metrics::tight - mark - (row.plugin.isProtected ? mark : 0);
+    const int room =
+        PlacedRow::narrowestCardContent - Metrics::tight - mark - (row.plugin.isProtected ? mark : 0);
 
     // Measured once, as a search sets thousands of cards at each keystroke. A row of a later scan may
     // have the address of one that is gone.

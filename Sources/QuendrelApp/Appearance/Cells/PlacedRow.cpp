@@ -19,7 +19,7 @@ QMargins contentInsets(Kind kind)
 {
     switch (kind) {
     case Kind::card:
-        return faceInsets(kind) + 10;
+        return faceInsets(kind) + PlacedRow::cardPadding;
     case Kind::header:
         return {cardInset, 12, cardInset, 6};
     case Kind::row:

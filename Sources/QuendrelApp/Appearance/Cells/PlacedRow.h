@@ -9,6 +9,11 @@ class PlacedRow {
 public:
     /// Half the distance between two cards.
     static constexpr int cardInset = 5;
+    /// The narrowest face of a card, and the room between its edges and its cells.
+    static constexpr int narrowestCard = 190;
+    static constexpr int cardPadding = 10;
+    /// The width that a card's cells have at least.
+    static constexpr int narrowestCardContent = narrowestCard - 2 * cardPadding;
 
     PlacedRow(const ListRow& row, const QRect& frame);
     PlacedRow(const PlacedRow&) = delete;

@@ -9,7 +9,7 @@ namespace wexla {
 
 namespace {
 
-constexpr int narrowestCardFrame = 190 + 2 * PlacedRow::cardInset;
+constexpr int narrowestCardFrame = PlacedRow::narrowestCard + 2 * PlacedRow::cardInset;
 constexpr int widestCardFrame = 280 + 2 * PlacedRow::cardInset;
 
 /// Makes the items that stand side by side as tall as the tallest of them.
