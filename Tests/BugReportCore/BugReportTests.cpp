@@ -60,6 +60,11 @@ TEST_F(BugReport, ALabelWithoutATranslationIsEnglish)
     BugReportCopy expected = copy;
     expected.whatHappened = "Was ist passiert";
     EXPECT_EQ(BugReportCopy::inLanguage("de", bundle), expected);
+
+    // Not even the English table: the labels are English all the same, and never their keys.
+    const ResourceBundle bare{scratchPath("bare")};
+    writeFile(scratchPath("bare/de.lproj/Localizable.strings"), R"("bug_report.app" = "App";)");
+    EXPECT_EQ(BugReportCopy::inLanguage("de", bare), copy);
 }
 
 TEST_F(BugReport, FallsBackToTheClipboardAndThenToTheAlert)
