@@ -31,9 +31,9 @@ double rounded(double value, int decimals)
 }
 
 /// Qt knows only a long and a short date style.
-QString styled(Date date, icu::DateFormat::EStyle dateStyle, icu::DateFormat::EStyle timeStyle)
+QString styled(Date date, icu::DateFormat::EStyle dateStyle, icu::DateFormat::EStyle timeStyle,
+               const icu::Locale& locale = icu::Locale(displayLocale().name().toLatin1().constData()))
 {
-    const icu::Locale locale(displayLocale().name().toLatin1().constData());
     const std::unique_ptr<icu::DateFormat> format(
         icu::DateFormat::createDateTimeInstance(dateStyle, timeStyle, locale));
     if (!format)
@@ -76,6 +76,14 @@ QString mediumDate(Date date)
 QString mediumDateShortTime(Date date)
 {
     return styled(date, icu::DateFormat::kMedium, icu::DateFormat::kShort);
+}
+
+QString mediumDateShortTime(Date date, const QString& languageTag)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Locale locale = icu::Locale::forLanguageTag(languageTag.toStdString(), status);
+    return U_SUCCESS(status) ? styled(date, icu::DateFormat::kMedium, icu::DateFormat::kShort, locale)
+                             : mediumDateShortTime(date);
 }
 
 QString longDateShortTime(Date date)

@@ -18,6 +18,8 @@ QString mediumDate(Date date);
 
 /// "Mar 1, 2025, 9:30 AM"
 QString mediumDateShortTime(Date date);
+/// The same in the customs of a language alone ("de", "zh-Hant"), whatever the user's region.
+QString mediumDateShortTime(Date date, const QString& languageTag);
 /// "March 1, 2025 at 9:30 AM"
 QString longDateShortTime(Date date);
 

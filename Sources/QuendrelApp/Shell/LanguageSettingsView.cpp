@@ -91,8 +91,10 @@ QLayout* explained(const Item& control, const QString& caption)
 
 QString lastCheckedCaption()
 {
+    // Written as the language that the process started in writes dates, not as the user's region does.
+    static const QString language = AppLanguage::selected().rawValue();
     const auto date = UpdatePreferences::lastCheckedAt();
-    return date ? localized("Last checked: %@", Formatting::mediumDateShortTime(*date))
+    return date ? localized("Last checked: %@", Formatting::mediumDateShortTime(*date, language))
                 : localized("Not checked yet");
 }
 

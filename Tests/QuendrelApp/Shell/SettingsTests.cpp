@@ -26,9 +26,12 @@ TEST_F(SettingsTest, ChangesAreStoredAtOnce)
 {
     launch();
     UpdatePreferences::setLastCheckedAt(*Date::fromIso8601("2025-03-01T09:30:00Z"));
+    // The date is written as English writes it, not as the user's region would.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
     QWidget& settings = openSettings();
+    QLocale::setDefault(QLocale::system());
     auto& frequency = find<QComboBox>(settings, "checkFrequency");
-    EXPECT_THAT(find<Label>(settings, "lastChecked").text(), HasText("2025"));
+    EXPECT_THAT(find<Label>(settings, "lastChecked").text(), HasText("Last checked: Mar 1, 2025"));
 
     frequency.setFocus();
     pressKey(settings, Qt::Key_Down);
