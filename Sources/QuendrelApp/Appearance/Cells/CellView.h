@@ -2,6 +2,7 @@
 
 #include "QuendrelApp/Appearance/Cells/Cell.h"
 
+#include <QHelpEvent>
 #include <QWidget>
 
 namespace wexla {

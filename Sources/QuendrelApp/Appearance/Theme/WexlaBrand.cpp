@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QHash>
 #include <QSvgRenderer>
 
 namespace wexla::WexlaBrand {
