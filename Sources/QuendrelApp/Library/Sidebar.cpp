@@ -257,7 +257,8 @@ void Sidebar::showCounts()
 
 void Sidebar::acceptDrops(SidebarRow* target, CountedText label, CountedText announcement, Edit edit)
 {
-    const auto perform = [this, announcement, edit](const QStringList& ids) {
+    const auto perform = [this, announcement = std::move(announcement),
+                          edit = std::move(edit)](const QStringList& ids) {
         const std::vector<Plugin> plugins =
             pluginsOf(Selection{{ids.begin(), ids.end()}}.among(m_model.rows()));
         if (!plugins.empty() && edit(plugins))

@@ -102,8 +102,8 @@ std::vector<ILokLicenseRecord> ScanModel::iLokRecords(const Plugin& plugin) cons
 
 void ScanModel::importILokCSV(const QString& path, const QObject* context, ImportCompletion completion)
 {
-    const auto complete = [receiver = QPointer(context),
-                           completion](const std::optional<ILokImportSummary>& summary) {
+    const auto complete = [receiver = QPointer(context), completion = std::move(completion)](
+                              const std::optional<ILokImportSummary>& summary) {
         if (receiver)
             completion(summary);
     };

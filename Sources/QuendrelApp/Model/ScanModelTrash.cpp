@@ -147,7 +147,7 @@ void ScanModel::runTrashOperation(std::function<TrashOutcome()> work,
     // Bundles that moved are recorded even if the user has quit meanwhile.
     m_background.run(
         std::move(work),
-        [=](TrashOutcome outcome) {
+        [countOperations, completion = std::move(completion)](TrashOutcome outcome) {
             countOperations(-1);
             completion(std::move(outcome));
         },
