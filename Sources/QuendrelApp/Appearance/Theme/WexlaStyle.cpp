@@ -226,6 +226,8 @@ void WexlaStyle::drawControl(ControlElement element, const QStyleOption* option,
         QStyleOptionHeaderV2 label;
         static_cast<QStyleOptionHeader&>(label) = static_cast<const QStyleOptionHeader&>(*option);
         label.palette.setColor(QPalette::ButtonText, color(Tint::secondary));
+        // The common style's label, whatever the base style would draw.
+        // NOLINTNEXTLINE(bugprone-parent-virtual-call)
         return QCommonStyle::drawControl(element, &label, painter, widget);
     }
     case CE_HeaderSection:

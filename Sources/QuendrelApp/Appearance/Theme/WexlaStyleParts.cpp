@@ -108,7 +108,7 @@ void drawTab(QPainter& painter, const QStyleOption& option)
 void drawProgressBar(QPainter& painter, const QStyleOptionProgressBar& option)
 {
     constexpr int thickness = 6;
-    QRectF track(option.rect.left(), option.rect.center().y() - thickness / 2 + 1, option.rect.width(),
+    QRectF track(option.rect.left(), option.rect.center().y() - thickness / 2.0 + 1, option.rect.width(),
                  thickness);
     fillCapsule(painter, track, color(Tint::primary, 0.1));
     if (option.maximum > option.minimum && option.progress > option.minimum) {
