@@ -13,6 +13,7 @@
 #include "Support/FileTree.h"
 
 #include <future>
+#include <thread>
 
 namespace wexla::test {
 namespace {
