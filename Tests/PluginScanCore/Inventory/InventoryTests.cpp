@@ -5,6 +5,7 @@
 #include "PluginScanCore/Inventory/VendorCatalog.h"
 #include "PluginScanCore/Inventory/VendorDisplayNames.h"
 #include "Support/Collections.h"
+#include "Support/Json.h"
 
 namespace wexla::test {
 namespace {
@@ -28,6 +29,49 @@ TEST(Plugin, TheProductKeyIsAStoredFormat)
     for (const auto& [plugin, key] : cases)
         EXPECT_EQ(plugin.productKey(), key);
     EXPECT_EQ((Plugin{.name = "Foo", .path = "/Foo.vst3"}.id()), "VST3|?|Foo|/Foo.vst3");
+}
+
+TEST(Plugin, TheArchitecturesGiveOneClass)
+{
+    const std::pair<QStringList, const char*> cases[] = {
+        {{"x86_64", "arm64"}, "universal"}, {{"arm64", "i386"}, "arm64"}, {{"i386", "x86_64"}, "intel-only"},
+        {{"i386"}, "dead-32bit"},           {{"arm"}, "unknown"},         {{}, "unknown"},
+        {{"cpu_0x1000007"}, "unknown"},
+    };
+    for (const auto& [architectures, archClass] : cases)
+        EXPECT_EQ(rawValue(Plugin{.architectures = architectures}.archClass()), archClass)
+            << architectures.join(' ');
+}
+
+TEST(Plugin, JsonLeavesOutWhatIsAbsentAndRequiresNameFormatAndPath)
+{
+    const Plugin full{.name = "Verb",
+                      .format = clap,
+                      .manufacturer = "",
+                      .version = "2.0",
+                      .bundleIdentifier = "com.acme.verb",
+                      .path = "/Verb.clap",
+                      .isProtected = true,
+                      .architectures = {"arm64"},
+                      .sizeBytes = 5'000'000'000,
+                      .isDemo = true,
+                      .installedAt = Date{761234567.123456}};
+    EXPECT_EQ(Json::decode<Plugin>(Json::encode(full, JsonLayout::compact)), full);
+    EXPECT_EQ(
+        Json::encode(Plugin{.name = "A", .path = ""}, JsonLayout::compact),
+        R"({"architectures":[],"format":"VST3","isDemo":false,"isProtected":false,"name":"A","path":""})");
+    EXPECT_EQ(Json::decode<Plugin>(R"({"name": "A", "format": "AU", "path": "", "isDemo": null,
+                                       "architectures": null, "manufacturer": null})"),
+              (Plugin{.name = "A", .format = au}));
+
+    for (const char* plugin :
+         {R"({"format": "AU", "path": ""})", R"({"name": "A", "format": "AU", "path": null})",
+          R"({"name": "A", "format": "au", "path": ""})",
+          R"({"name": "A", "format": "AU", "path": "", "isDemo": 1})",
+          R"({"name": "A", "format": "AU", "path": "", "sizeBytes": 1.5})"})
+        EXPECT_THROW(Json::decode<Plugin>(plugin), JsonError) << plugin;
+    EXPECT_THROW(Json::decode<ScanResult>(R"({"countsByFormat": {}, "plugins": []})"), JsonError);
+    EXPECT_EQ(Plugin().formattedSize(), "—");
 }
 
 TEST(ScanResult, SortsByFormatTextThenByNameAndKeepsTiesInOrder)
