@@ -67,8 +67,12 @@ SisterArtifactStoreError SisterArtifactStoreError::writeFailed(int errorNumber)
 
 QString SisterArtifactStore::directoryURL(const std::optional<QString>& baseDirectory)
 {
-    return Paths::join(baseDirectory.value_or(Locations::inHome("Library/Application Support")),
-                       "Wexla/SisterArtifacts");
+    if (baseDirectory)
+        return Paths::join(*baseDirectory, "Wexla/SisterArtifacts");
+
+    const QString supportFolder = Locations::inHome("Library/Application Support");
+    Files::createDirectories(supportFolder);
+    return Paths::join(supportFolder, "Wexla/SisterArtifacts");
 }
 
 QString SisterArtifactStore::url(const QString& digest, SisterProducer producer,

@@ -30,7 +30,8 @@ private:
 /// each session file and producer. `baseDirectory` stands in for the user's Application Support folder.
 namespace SisterArtifactStore {
 
-/// The folder need not exist.
+/// Makes the user's Application Support folder if it is missing, and throws if that fails; the
+/// artifacts' own folders need not exist.
 QString directoryURL(const std::optional<QString>& baseDirectory = std::nullopt);
 
 /// Throws `invalidDigest` for anything but 64 lower-case hexadecimal digits.

@@ -54,6 +54,19 @@ TEST(SisterArtifactStore, WritesCompactSortedJsonForTheUserAlone)
     EXPECT_EQ(Files::list(folder).size(), 2U);
 }
 
+TEST(SisterArtifactStore, MakesTheSupportFolderButNotItsOwn)
+{
+    const QString support = Locations::inHome("Library/Application Support");
+    const QString library = writeFile(Locations::inHome("Library"));
+    EXPECT_THROW(url(digest, scan), PosixError);
+    EXPECT_FALSE(read(digest, scan));
+
+    Files::removeFile(library);
+    EXPECT_EQ(url(digest, prep), support + "/Wexla/SisterArtifacts/" + digest + ".prep.json");
+    EXPECT_TRUE(Files::isDirectory(support));
+    EXPECT_FALSE(Files::exists(support + "/Wexla"));
+}
+
 TEST(SisterArtifactStore, OnlyADigestCanNameAFile)
 {
     for (const QString& text :
