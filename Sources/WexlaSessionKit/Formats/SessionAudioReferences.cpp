@@ -106,6 +106,17 @@ QStringList SessionAudioReferences::distinctBasenames() const
     return names;
 }
 
+size_t qHash(const SessionAudioReferences& found, size_t seed)
+{
+    // Each list's length goes in first, so that a reference hashes apart from where it stands.
+    for (const auto* list : {&found.references, &found.nonDeliveryReferences}) {
+        seed = qHashMulti(seed, list->size());
+        for (const SessionAudioReference& reference : *list)
+            seed = qHash(reference, seed);
+    }
+    return seed;
+}
+
 std::optional<SessionAudioReferences> SessionAudioReferenceFetcher::audioFileReferences(
     const QString& extension, std::optional<QByteArrayView> bytes, const std::optional<QString>& bundlePath)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QHash>
 #include <QStringList>
 
 #include <optional>
@@ -16,6 +17,10 @@ struct SessionAudioReference {
     QString rawValue;
 
     bool operator==(const SessionAudioReference&) const = default;
+    friend size_t qHash(const SessionAudioReference& reference, size_t seed = 0)
+    {
+        return qHashMulti(seed, reference.basename, reference.rawValue);
+    }
 };
 
 struct SessionAudioReferences {
@@ -29,6 +34,8 @@ struct SessionAudioReferences {
 
     bool operator==(const SessionAudioReferences&) const = default;
 };
+
+size_t qHash(const SessionAudioReferences& found, size_t seed = 0);
 
 namespace SessionAudioReferenceFetcher {
 

@@ -69,6 +69,18 @@ TEST(SessionAudioReferences, LunaDescriptionsAreReadInOrderAndBadOnesSkipped)
                 ElementsAre(Reference{"Vocal.wav", "Vocal.wav"}, Reference{"Bass.wav", "Takes/Bass.wav"}));
 }
 
+TEST(SessionAudioReferences, HashApartWhenAReferenceStandsInTheOtherList)
+{
+    const Reference kick{"kick.wav", "Audio Files:kick.wav"};
+    EXPECT_EQ(QSet<Reference>({kick, kick, {"kick.wav", "Old:kick.wav"}}).size(), 2);
+
+    const SessionAudioReferences delivered{{kick}, {}};
+    const SessionAudioReferences left{{}, {kick}};
+    EXPECT_EQ(qHash(delivered, 7), qHash(SessionAudioReferences{{kick}, {}}, 7));
+    EXPECT_NE(qHash(delivered, 7), qHash(left, 7));
+    EXPECT_EQ(QSet<SessionAudioReferences>({delivered, left, delivered}).size(), 2);
+}
+
 TEST(PrepSessionIntake, FindsTheAudioFolderOfTheFormatsItAccepts)
 {
     using namespace PrepSessionIntake;
