@@ -4,6 +4,7 @@
 #include "PluginCore/Report/VendorLinks.h"
 
 #include <QRegularExpression>
+#include <QSet>
 
 #include <cmath>
 
@@ -150,8 +151,12 @@ TEST(ProductPageLinks, AKnownVendorHasItsOwnPageAndAnyOtherASearch)
     EXPECT_EQ(url("FAB-Filter", "Pro-Q 3"), "https://www.fabfilter.com/products");
     EXPECT_FALSE(isDirect(""));
     EXPECT_EQ(query("", ""), "plugin");
+    EXPECT_EQ(query("Nobody", ""), "Nobody%20plugin");
+    EXPECT_EQ(query("A-B_C.d~", "!$'()*,/:;=?@"), "A-B_C.d~%20!$'()*,/:;=?@%20plugin");
     EXPECT_EQ(query("D&B", "EQ+ (é) #1"), "D%26B%20EQ%2B%20(%C3%A9)%20%231%20plugin");
 
+    EXPECT_EQ(directLinks().size(), 61);
+    EXPECT_EQ(QSet<QString>(directLinks().cbegin(), directLinks().cend()).size(), 51);
     for (const auto& [key, address] : directLinks().asKeyValueRange()) {
         EXPECT_EQ(normalize(key), key);
         EXPECT_TRUE(address.startsWith("https://")) << address;
