@@ -101,6 +101,7 @@ void ScanModel::runManualPasses(const std::vector<Plugin>& plugins, bool cacheOn
             return;
         UpdatePreferences::setLastCheckedAt(Date::now());
         publish(m_isCheckingUpdates, false, Change::updateCheck);
+        m_departedUpdates.clear();
         publishUpdates(std::move(outcome));
         // The user may have turned online checks off meanwhile.
         const bool staysOffline = cacheOnly || !UpdatePreferences::checkOnlineEnabled();
@@ -131,8 +132,10 @@ void ScanModel::autoCheckUpdatesRemoteOnly()
         if (revision != m_inventoryRevision)
             return;
         UpdatePreferences::setLastCheckedAt(Date::now());
-        if (UpdateApplyGate::shouldApply(generation, m_updatesGeneration))
+        if (UpdateApplyGate::shouldApply(generation, m_updatesGeneration)) {
+            m_departedUpdates.clear();
             publishUpdates(std::move(outcome));
+        }
     });
 }
 
@@ -142,7 +145,7 @@ void ScanModel::applyCacheOnlyUpdates()
         filtered(rows(), [this](const PluginRowPtr& row) { return !updates().contains(row->id); });
     if (unanswered.empty())
         return;
-    runPass({.cacheOnly = true}, pluginsOf(unanswered),
+    runPass({.cacheOnly = true, .withLocalInstallers = true}, pluginsOf(unanswered),
             [this, generation = m_updatesGeneration](PassOutcome outcome) {
                 if (!UpdateApplyGate::shouldApply(generation, m_updatesGeneration))
                     return;

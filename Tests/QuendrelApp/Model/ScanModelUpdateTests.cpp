@@ -101,6 +101,38 @@ TEST_F(UpdateTest, AManualCheckAlsoWeighsLocalInstallers)
     EXPECT_EQ(offered("Verb"), "2.1.0");
 }
 
+TEST_F(UpdateTest, ABundleThatComesBackShowsTheUpdateItHadBeforeItLeft)
+{
+    writeFile(Locations::inHome("Downloads/Verb 2.1.0.dmg"));
+    scanWithoutChecking();
+    model().checkUpdates();
+    settle();
+    const Plugin verb = plugin("Verb");
+    const std::function<void()> returns[] = {
+        [&] {
+            model().performMoveToUnused({verb}, "Move");
+            settle();
+            model().restore(model().unused().at(0));
+        },
+        [&] {
+            model().performUninstallToTrash({verb}, "Uninstall");
+            settle();
+            undo();
+        },
+    };
+    for (const auto& comeBack : returns) {
+        comeBack();
+        settle();
+        EXPECT_EQ(offered("Verb"), "2.1.0");
+        EXPECT_EQ(model().dockBadge(), "3");
+    }
+
+    // Nothing remembered: a new installation is answered from the caches and the local installers.
+    install({.name = "Verb", .version = "1.1.0"});
+    scan();
+    EXPECT_EQ(offered("Verb"), "2.1.0");
+}
+
 TEST_F(UpdateTest, OfflineNothingIsRequestedAndWithoutPluginsNothingIsChecked)
 {
     UpdatePreferences::setCheckOnlineEnabled(false);
