@@ -100,7 +100,8 @@ MatchResult InstalledIndex::classify(const QString& vendor, const QString& name,
                                      std::optional<qsizetype> nameTruncatedTo) const
 {
     const auto ref = ProductRef::of(vendor, name);
-    const bool mayBeCutShort = nameTruncatedTo && Text::characterCount(name) >= *nameTruncatedTo;
+    // A character cut in two reads back as a replacement character, which takes three bytes.
+    const bool mayBeCutShort = nameTruncatedTo && name.toUtf8().size() >= *nameTruncatedTo;
 
     if (const QStringList formats = installedFormats(ref, bundleID); !formats.isEmpty())
         return {Kind::installed, formats};
@@ -177,9 +178,11 @@ MatchResult InstalledIndex::classifyByNameAlone(const QString& name) const
     if (const auto installedName = lookUp(m_nameBySpelling, Text::compact(name)))
         return {Kind::nameMatch, {*installedName}};
 
+    // Any plug-in's name may end in a channel layout, so the shell only may provide this one.
     const auto endsName = [&](QStringView suffix) { return name.endsWith(suffix); };
-    return {m_hasWaveShell && std::ranges::any_of(cubaseChannelSuffixes, endsName) ? Kind::wavesShell
-                                                                                   : Kind::missing};
+    if (m_hasWaveShell && std::ranges::any_of(cubaseChannelSuffixes, endsName))
+        return {Kind::nameMatch, {name + " (Waves shell)"}};
+    return {Kind::missing};
 }
 
 } // namespace wexla

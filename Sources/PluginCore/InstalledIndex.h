@@ -40,7 +40,7 @@ class InstalledIndex {
 public:
     InstalledIndex(const std::vector<InstalledItem>& items, bool hasWaveShell);
 
-    /// `nameTruncatedTo` is the number of characters at which the session's format cuts names short.
+    /// `nameTruncatedTo` is the number of UTF-8 bytes to which the session's format cuts names short.
     MatchResult classify(const QString& vendor, const QString& name,
                          const std::optional<QString>& bundleID = std::nullopt,
                          std::optional<qsizetype> nameTruncatedTo = std::nullopt) const;

@@ -34,6 +34,12 @@ constexpr NameReasons withVendor{
     localizationKey("No installed match by bundle ID or vendor + name"),
 };
 
+/// The bytes of a third-party plug-in's name that a format keeps, where it keeps only the start.
+std::optional<qsizetype> nameLengthKept(const QString& ext)
+{
+    return ext == u"logicx" ? std::optional<qsizetype>(12) : std::nullopt;
+}
+
 void keepFirst(QHash<QString, QString>& names, const QString& key, const QString& name)
 {
     if (!key.isEmpty() && !names.contains(key))
@@ -98,7 +104,7 @@ Index::Index(const std::vector<InstalledItem>& items, bool hasWaveShell) : engin
 Verdict classify(const QString& vendor, const QString& name, const std::optional<QString>& bundleID,
                  const QString& ext, const Index& index)
 {
-    if (const auto verdict = verdictOf(index.engine.classify(vendor, name, bundleID)))
+    if (const auto verdict = verdictOf(index.engine.classify(vendor, name, bundleID, nameLengthKept(ext))))
         return *verdict;
     if (const auto verdict = stockVerdict(vendor, name, ext))
         return *verdict;

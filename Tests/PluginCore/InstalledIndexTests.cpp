@@ -14,6 +14,7 @@ InstalledIndex library(bool hasWaveShell = false)
              {"FabFilter", "Pro-Q 3", "VST3"},
              {"Acme Audio", "Mountain Reverb", "VST3"},
              {"Acme Audio", "EQ 1", "VST3"},
+             {"Acme Audio", "Übersteuerung", "VST3"},
              {"Waves", "H-Delay", "AU"},
              {"", "Orphan", "VST2", ""}},
             hasWaveShell};
@@ -51,12 +52,14 @@ TEST(InstalledIndex, TheFirstRuleThatHoldsDecides)
         EXPECT_EQ(index.classify(vendor, name, bundleID), result) << vendor << '|' << name;
 }
 
-TEST(InstalledIndex, AShellProvidesWavesPluginsAndTheirCubaseNames)
+TEST(InstalledIndex, AShellProvidesWavesPluginsAndMayProvideTheirCubaseNames)
 {
     for (const bool hasShell : {true, false}) {
         const InstalledIndex index = library(hasShell);
         EXPECT_EQ(index.classify("Waves", "CLA-76").kind, hasShell ? wavesShell : missing);
-        EXPECT_EQ(index.classify("", "CLA-76 Mono/Stereo").kind, hasShell ? wavesShell : missing);
+        // Without a vendor the layout word is all there is to go on, and any plug-in may end in it.
+        const MatchResult inShell{nameMatch, {"CLA-76 Mono/Stereo (Waves shell)"}};
+        EXPECT_EQ(index.classify("", "CLA-76 Mono/Stereo"), hasShell ? inShell : MatchResult{missing});
         EXPECT_EQ(index.classify("", "CLA-76").kind, missing);
         EXPECT_EQ(index.classify("Other", "Widener Stereo").kind, missing);
     }
@@ -67,6 +70,8 @@ TEST(InstalledIndex, OnlyANameThatFillsItsFieldIsTakenForAPrefix)
     const InstalledIndex index = library();
     EXPECT_EQ(index.classify("", "Mountain Rev", {}, 12), (MatchResult{nameMatch, {"Mountain Reverb"}}));
     EXPECT_EQ(index.classify("", "Mountain Re", {}, 12).kind, missing);
+    EXPECT_EQ(index.classify("", "Übersteueru", {}, 12), (MatchResult{nameMatch, {"Übersteuerung"}}));
+    EXPECT_EQ(index.classify("", "Übersteuer\uFFFD", {}, 12), (MatchResult{nameMatch, {"Übersteuerung"}}));
     EXPECT_EQ(index.classify("Other", "Mountain Rev", {}, 12).kind, missing);
     EXPECT_EQ(index.classify("", "Mountain Rev").kind, missing);
 }

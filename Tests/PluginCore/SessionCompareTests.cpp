@@ -8,8 +8,11 @@ using enum SessionCompare::Status;
 
 TEST(SessionCompare, EachVerdictHasItsReasonAndWhatWasFound)
 {
-    const SessionCompare::Index index(
-        {{"Acme", "Verb 2", "VST3"}, {"Acme", "Verb 2", "AU"}, {"Zed", "VERB-2", "AU"}}, true);
+    const SessionCompare::Index index({{"Acme", "Verb 2", "VST3"},
+                                       {"Acme", "Verb 2", "AU"},
+                                       {"Zed", "VERB-2", "AU"},
+                                       {"Acme", "Mountain Reverb", "AU"}},
+                                      true);
     const struct {
         QString ext, vendor, name;
         SessionCompare::Verdict verdict;
@@ -43,6 +46,16 @@ TEST(SessionCompare, EachVerdictHasItsReasonAndWhatWasFound)
          {needsReview, "Similar name installed under a different vendor — version may also differ",
           "Verb 2"}},
         {"ptx", "avid", "Unheard Of", {missing, "No installed match by bundle ID or vendor + name"}},
+        // Logic keeps 12 bytes of a third-party name.
+        {"logicx",
+         "",
+         "Mountain Rev",
+         {needsReview, "Name match — verify it's the same product", "Mountain Reverb"}},
+        {"rpp", "", "Mountain Rev", {missing, "No installed plugin with this name"}},
+        {"cpr",
+         "",
+         "Zed Lead Synth Mono",
+         {needsReview, "Name match — verify it's the same product", "Zed Lead Synth Mono (Waves shell)"}},
     };
     for (const auto& [ext, vendor, name, expected] : cases) {
         const auto verdict = SessionCompare::classify(vendor, name, std::nullopt, ext, index);
