@@ -76,6 +76,10 @@ void UndoManager::performLast(Stack& stack, Activity activity)
     m_activity = activity;
     for (const Step& step : group.steps | std::views::reverse)
         step();
+    // The opposite takes the action back or forth, so it keeps the action's name: after undoing
+    // "New list" the menu offers "Redo New list", whatever the steps called themselves.
+    if (m_isGroupOpen)
+        receivingStack().back().name = group.name;
     m_activity = Activity::editing;
 
     closeGroup();

@@ -8,8 +8,8 @@
 namespace wexla {
 
 /// A window's undo history. A step is whatever takes an edit back; one registered while undoing
-/// becomes the redo step, so an operation and its opposite are all that an edit needs. The steps
-/// registered during one turn of the event loop are undone together.
+/// becomes the redo step, under the name of the action undone, so an operation and its opposite are
+/// all that an edit needs. The steps registered during one turn of the event loop are undone together.
 class UndoManager : public QObject {
     Q_OBJECT
 

@@ -74,9 +74,11 @@ TEST_F(EditTest, EveryEditIsSavedAndCanBeUndoneAndRedoneByTurns)
             undo();
             EXPECT_EQ(stateOf(model()), before);
             EXPECT_EQ(stateOnDisk(), before);
+            EXPECT_EQ(model().redoMenuTitle(), "Redo " + name);
             redo();
             EXPECT_EQ(stateOf(model()), after);
             EXPECT_EQ(stateOnDisk(), after);
+            EXPECT_EQ(model().undoMenuTitle(), "Undo " + name);
         }
     }
     EXPECT_EQ(model().lastError(), std::nullopt);

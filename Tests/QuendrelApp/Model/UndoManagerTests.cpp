@@ -26,7 +26,7 @@ protected:
 
 } // namespace
 
-TEST_F(UndoManagerTest, AStepRegisteredWhileUndoingIsTheRedoStep)
+TEST_F(UndoManagerTest, AStepRegisteredWhileUndoingIsTheRedoStepAndKeepsTheActionsName)
 {
     EXPECT_EQ(manager.undoMenuItemTitle(), "Undo");
     append("a");
@@ -37,11 +37,12 @@ TEST_F(UndoManagerTest, AStepRegisteredWhileUndoingIsTheRedoStep)
     manager.undo();
     EXPECT_EQ(text, "a");
     EXPECT_EQ(manager.undoMenuItemTitle(), "Undo Type a");
-    EXPECT_EQ(manager.redoMenuItemTitle(), "Redo Delete b");
+    EXPECT_EQ(manager.redoMenuItemTitle(), "Redo Type b");
 
     manager.undo();
     EXPECT_FALSE(manager.canUndo());
     manager.redo();
+    EXPECT_EQ(manager.undoMenuItemTitle(), "Undo Type a");
     manager.redo();
     EXPECT_EQ(text, "ab");
     EXPECT_FALSE(manager.canRedo());
