@@ -352,9 +352,9 @@ private:
     // ScanModelTrash.cpp
     template <class Item, class Move, class AuthorisedPass>
     QSet<QString> moveAllToTrash(const std::vector<Item>& items, Move move, AuthorisedPass authorisedPass,
-                                 const QString& name);
+                                 std::function<void(const TrashOutcome&)> finish);
     void runTrashOperation(std::function<TrashOutcome()> work, std::function<void(TrashOutcome)> completion);
-    void finishUninstall(const TrashOutcome& outcome, const QString& name);
+    void recordUninstall(const TrashOutcome& outcome);
     void restoreFromTrashForUndo(const std::vector<TrashRecord>& records, const QString& name);
     void finishRestoreFromTrash(const TrashOutcome& outcome);
     void reTrashForRedo(const std::vector<TrashRecord>& records, const QString& name);

@@ -44,7 +44,8 @@ struct ScanModel::TrashOutcome {
 
 template <class Item, class Move, class AuthorisedPass>
 QSet<QString> ScanModel::moveAllToTrash(const std::vector<Item>& items, Move move,
-                                        AuthorisedPass authorisedPass, const QString& name)
+                                        AuthorisedPass authorisedPass,
+                                        std::function<void(const TrashOutcome&)> finish)
 {
     TrashOutcome direct;
     std::vector<Item> refused;
@@ -61,7 +62,7 @@ QSet<QString> ScanModel::moveAllToTrash(const std::vector<Item>& items, Move mov
 
     const QSet<QString> ids = inventory().idsAt(MoveBatch::installedPaths(direct.records));
     if (refused.empty()) {
-        finishUninstall(direct, name);
+        finish(direct);
         return ids;
     }
     runTrashOperation(
@@ -70,7 +71,7 @@ QSet<QString> ScanModel::moveAllToTrash(const std::vector<Item>& items, Move mov
             whole.addAuthorisedPass(refused, std::invoke(authorisedPass, uninstall, refused, Date::now()));
             return whole;
         },
-        [this, name](const TrashOutcome& whole) { finishUninstall(whole, name); });
+        std::move(finish));
     return ids;
 }
 
@@ -78,15 +79,29 @@ QSet<QString> ScanModel::performUninstallToTrash(const std::vector<Plugin>& plug
 {
     if (isUninstalling())
         return {};
-    return moveAllToTrash(plugins, &TrashUninstall::moveToTrash, &TrashUninstall::moveToTrashViaFinder, name);
+    return moveAllToTrash(plugins, &TrashUninstall::moveToTrash, &TrashUninstall::moveToTrashViaFinder,
+                          [this, name](const TrashOutcome& outcome) {
+                              recordUninstall(outcome);
+                              if (const TrashRecords& moved = outcome.records; !moved.empty())
+                                  registerUndo(name, [=, this] { restoreFromTrashForUndo(moved, name); });
+                          });
 }
 
 void ScanModel::reTrashForRedo(const TrashRecords& records, const QString& name)
 {
-    moveAllToTrash(records, &TrashUninstall::reTrash, &TrashUninstall::reTrashViaFinder, name);
+    // As with the restore, only a step registered now becomes the undo step: one registered once an
+    // authorised pass returns would be a new edit, and end the rest of Redo.
+    const auto trashed = std::make_shared<TrashRecords>();
+    registerUndo(name, [=, this] { restoreFromTrashForUndo(*trashed, name); });
+
+    moveAllToTrash(records, &TrashUninstall::reTrash, &TrashUninstall::reTrashViaFinder,
+                   [this, trashed](const TrashOutcome& outcome) {
+                       *trashed = outcome.records;
+                       recordUninstall(outcome);
+                   });
 }
 
-void ScanModel::finishUninstall(const TrashOutcome& outcome, const QString& name)
+void ScanModel::recordUninstall(const TrashOutcome& outcome)
 {
     const TrashRecords& moved = outcome.records;
     std::optional<QString> saveFailure;
@@ -95,7 +110,6 @@ void ScanModel::finishUninstall(const TrashOutcome& outcome, const QString& name
             all.insert(all.end(), moved.begin(), moved.end());
         });
         removeFromInventory(MoveBatch::installedPaths(moved));
-        registerUndo(name, [=, this] { restoreFromTrashForUndo(moved, name); });
     }
     reportTrashOutcome(outcome, localizationKey("Couldn't move %lld plugin(s) to the Trash.\n%@"),
                        saveFailure);

@@ -195,6 +195,27 @@ TEST_F(MoveTest, AProtectedBundleFollowsOnceAuthorisedAndNothingElseRunsMeanwhil
     expectInstalled({"Comp", "Echo", "Verb"});
 }
 
+TEST_F(MoveTest, RedoingAnAuthorisedUninstallKeepsTheRestOfRedo)
+{
+    trash->protectedPaths = {verb};
+    uninstall({"Verb"});
+    settle();
+    uninstall({"Comp"});
+    settle();
+    undo();
+    undo();
+    expectInstalled({"Comp", "Echo", "Verb"});
+
+    redo();
+    expectInstalled({"Comp", "Echo"});
+    EXPECT_TRUE(model().undoManager()->canRedo());
+    redo();
+    expectInstalled({"Echo"});
+    undo();
+    undo();
+    expectInstalled({"Comp", "Echo", "Verb"});
+}
+
 TEST_F(MoveTest, ARefusedAuthorisationIsExplained)
 {
     trash->protectedPaths = {verb};
