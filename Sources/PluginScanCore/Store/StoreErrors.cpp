@@ -19,6 +19,11 @@ StaleStoreSnapshotError::StaleStoreSnapshotError()
             "the newer data and vault attachments were preserved.")
 {}
 
+RebuiltStoreSnapshotError::RebuiltStoreSnapshotError()
+    : Error("The plugin data file was damaged, and the vault's titles and notes were rebuilt from the "
+            "Keychain. Nothing was exported, so an earlier transfer file still holds them.")
+{}
+
 StorePathError::StorePathError()
     : Error("The vault store path is a symbolic link. "
             "Use the original store file path to access vault data safely.")

@@ -27,6 +27,12 @@ public:
     StaleStoreSnapshotError();
 };
 
+/// The data file was damaged, so what the vault holds beyond its secrets is gone until the user restores it.
+class RebuiltStoreSnapshotError : public Error {
+public:
+    RebuiltStoreSnapshotError();
+};
+
 /// The data file is a symbolic link, so its lock would not guard the file behind it.
 class StorePathError : public Error {
 public:

@@ -137,7 +137,7 @@ void ScanModel::exportVaultTransfer(const QString& destination, const QString& p
     requireComplete(data);
     // What was just rebuilt from the Keychain has lost the titles and notes that the user means to save.
     if (status.isDegraded())
-        throw StaleStoreSnapshotError();
+        throw RebuiltStoreSnapshotError();
     VaultTransfer::exportFile(data.vaultItems, VaultTransfer::attachmentKeysOf(data.vaultItems), passphrase,
                               destination);
 }

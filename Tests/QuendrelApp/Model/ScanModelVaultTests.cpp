@@ -137,7 +137,9 @@ TEST_F(VaultTest, AnExportThatFindsTheDataFileDamagedSparesTheGoodBackup)
     writeFile(backup, "good");
     writeFile(store().path(), "{");
 
-    EXPECT_THROW(model().exportVaultTransfer(backup, "correct horse"), StaleStoreSnapshotError);
+    EXPECT_THAT(thrownDescription([&] { model().exportVaultTransfer(backup, "correct horse"); }),
+                Optional(HasText("The plugin data file was damaged, and the vault's titles and notes were "
+                                 "rebuilt from the Keychain.")));
 
     EXPECT_TRUE(model().isStoreLoadWarningPresented());
     EXPECT_EQ(Files::read(backup), "good");
