@@ -35,6 +35,11 @@ MainWindow::MainWindow(ScanModel& model, const ScreenServices& services, const Q
 
 MainWindow::~MainWindow()
 {
+    saveFrame();
+}
+
+void MainWindow::saveFrame()
+{
     UserDefaults::standard().set(frameKey, QString::fromLatin1(saveGeometry().toBase64()));
 }
 

@@ -19,6 +19,8 @@ public:
     ~MainWindow() override;
 
     ContentView& content() const { return *m_content; }
+    /// Where and how large the next main window opens, in this instance or another.
+    void saveFrame();
 
 private:
     void showTitle(QString title);

@@ -50,8 +50,11 @@ QuendrelApp::QuendrelApp(const SystemServices& system, Action quit)
     m_model.observe(Change::dockBadge, this, [this] { showUpdateCount(); });
     m_system.menuBarExtra.setMenu(&m_menuBarMenu);
 
-    // Settings tells of the failure, and may have been closed during the wait.
     connect(&m_languageSelection, &LanguageSelection::changed, this, [this] {
+        // The new instance opens its window where this one is, before this one quits.
+        if (m_languageSelection.isRelaunching() && m_mainWindow)
+            m_mainWindow->saveFrame();
+        // Settings tells of the failure, and may have been closed during the wait.
         if (m_languageSelection.relaunchError() && !m_settingsWindow)
             showSettings();
     });

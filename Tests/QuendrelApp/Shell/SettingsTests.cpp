@@ -73,5 +73,22 @@ TEST_F(SettingsTest, AFailedRelaunchIsToldOnceEvenIfSettingsWasClosed)
     EXPECT_EQ(currentSheet(), nullptr);
 }
 
+TEST_F(SettingsTest, TheMainWindowsFrameIsSavedBeforeTheNewInstanceReadsIt)
+{
+    launch();
+    QWidget* const main = window("main");
+    main->resize(main->width(), 610);
+    QWidget& settings = openSettings();
+
+    language().setFocus();
+    pressKey(settings, Qt::Key_Down);
+    pressKey(*language().view(), Qt::Key_End);
+    pressKey(*language().view(), Qt::Key_Return);
+
+    ASSERT_THAT(launcher.launches, SizeIs(1));
+    EXPECT_EQ(UserDefaults::standard().text("mainWindowFrame"),
+              QString::fromLatin1(main->saveGeometry().toBase64()));
+}
+
 } // namespace
 } // namespace wexla::test
