@@ -40,15 +40,6 @@ const Route& routeOf(const Filter& filter)
     return *std::ranges::find(routes, filter.kind(), &Route::kind);
 }
 
-QString updatesSubtitle(const ScanModel& model)
-{
-    if (const qsizetype count = model.effectiveUpdateCount())
-        return localized("%lld update(s) available", count);
-    // A check that could verify nothing is no reason to say that all is well.
-    const bool isVerified = model.hasEverCheckedUpdates() && !model.productVerification().verified.empty();
-    return isVerified ? localized("Up to date") : localized("Not checked yet");
-}
-
 QString librarySubtitle(const ScanModel& model)
 {
     const qsizetype shown = std::ssize(model.displayedRows());
@@ -84,7 +75,7 @@ QString contentSubtitle(const ScanModel& model, const Filter& filter)
 {
     switch (filter.kind()) {
     case Filter::updateAvailable:
-        return updatesSubtitle(model);
+        return model.updateStatusText();
     case Filter::licenses:
         return counted(model.visibleILokLicenses().size(), localizationKey("%lld product(s) licensed"),
                        localized("No licenses imported yet"));

@@ -179,6 +179,9 @@ public:
 
     /// `effectiveUpdateCount` in digits; nothing for none.
     const std::optional<QString>& dockBadge() const { return m_dockBadge; }
+    /// How many updates are pending; else "Up to date", but only once a check has really verified
+    /// something; else "Not checked yet".
+    QString updateStatusText() const;
 
     bool hidePaidUpgrades() const { return m_library.hidePaidUpgrades; }
     void setHidePaidUpgrades(bool hide);

@@ -4,6 +4,7 @@
 #include "PluginScanCore/Updates/UpdatePreferences.h"
 #include "QuendrelApp/Model/ScanModel.h"
 #include "Support/Collections.h"
+#include "WexlaLocalizationKit/Localized.h"
 
 #include <QTimer>
 
@@ -200,6 +201,15 @@ void ScanModel::setHidePaidUpgrades(bool hide)
     UserDefaults::standard().set(hidePaidUpgradesKey, hide);
     publish(m_library.hidePaidUpgrades, hide, Change::updates);
     updateDockBadge();
+}
+
+QString ScanModel::updateStatusText() const
+{
+    if (const qsizetype pending = effectiveUpdateCount(); pending > 0)
+        return localized("%lld update(s) available", pending);
+    // A check that could verify nothing is no reason to say that all is well.
+    const bool isVerified = hasEverCheckedUpdates() && !productVerification().verified.empty();
+    return isVerified ? localized("Up to date") : localized("Not checked yet");
 }
 
 void ScanModel::updateDockBadge()

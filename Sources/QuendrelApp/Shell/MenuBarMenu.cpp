@@ -9,7 +9,7 @@ namespace wexla {
 MenuBarMenu::MenuBarMenu(ScanModel& model, const AppCommands& commands)
 {
     QAction* const status =
-        addMenuItem(*this, {.name = "status", .title = statusLine(model)}, commands.showUpdates);
+        addMenuItem(*this, {.name = "status", .title = model.updateStatusText()}, commands.showUpdates);
     addMenuItem(*this, {.name = "open", .title = localized("Open WEXLA Manager")}, commands.showMainWindow);
     addMenuItem(*this, {.name = "checkUpdates", .title = localized("Check Plugin Updates")},
                 [&model] { model.checkUpdates(); });
@@ -17,15 +17,7 @@ MenuBarMenu::MenuBarMenu(ScanModel& model, const AppCommands& commands)
     addMenuItem(*this, {.name = "quit", .title = localized("Quit WEXLA Manager")}, commands.quit);
 
     model.observe(Change::dockBadge | Change::updateCheck | Change::productVerification, this,
-                  [status, &model] { status->setText(withoutMnemonic(statusLine(model))); });
-}
-
-QString MenuBarMenu::statusLine(const ScanModel& model)
-{
-    if (const qsizetype pending = model.effectiveUpdateCount(); pending > 0)
-        return localized("%lld update(s) available", pending);
-    const bool hasVerified = model.hasEverCheckedUpdates() && !model.productVerification().verified.empty();
-    return hasVerified ? localized("Up to date") : localized("Not checked yet");
+                  [status, &model] { status->setText(withoutMnemonic(model.updateStatusText())); });
 }
 
 } // namespace wexla

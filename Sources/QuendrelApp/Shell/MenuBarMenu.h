@@ -14,9 +14,6 @@ class MenuBarMenu : public QMenu {
 
 public:
     MenuBarMenu(ScanModel& model, const AppCommands& commands);
-
-    /// Says "Up to date" only if a check has really verified something.
-    static QString statusLine(const ScanModel& model);
 };
 
 } // namespace wexla

@@ -163,7 +163,7 @@ void QuendrelApp::showUpdateCount()
     const auto& count = m_model.dockBadge();
     QApplication::setWindowIcon(CountedIcons::application(count));
     m_system.menuBarExtra.setLabel(CountedIcons::menuBar(count),
-                                   count ? MenuBarMenu::statusLine(m_model) : localized("WEXLA Manager"));
+                                   count ? m_model.updateStatusText() : localized("WEXLA Manager"));
 }
 
 } // namespace wexla
