@@ -357,7 +357,9 @@ private:
     QSet<QString> moveAllToTrash(const std::vector<Item>& items, Move move, AuthorisedPass authorisedPass,
                                  std::function<void(const TrashOutcome&)> finish);
     void runTrashOperation(std::function<TrashOutcome()> work, std::function<void(TrashOutcome)> completion);
-    void recordUninstall(const TrashOutcome& outcome);
+    void finishUninstall(const TrashOutcome& outcome, const QString& name);
+    void finishReTrash(const TrashOutcome& outcome, std::vector<TrashRecord>& trashed);
+    void recordTrashMove(const TrashOutcome& outcome);
     void restoreFromTrashForUndo(const std::vector<TrashRecord>& records, const QString& name);
     void finishRestoreFromTrash(const TrashOutcome& outcome);
     void reTrashForRedo(const std::vector<TrashRecord>& records, const QString& name);

@@ -80,11 +80,14 @@ QSet<QString> ScanModel::performUninstallToTrash(const std::vector<Plugin>& plug
     if (isUninstalling())
         return {};
     return moveAllToTrash(plugins, &TrashUninstall::moveToTrash, &TrashUninstall::moveToTrashViaFinder,
-                          [this, name](const TrashOutcome& outcome) {
-                              recordUninstall(outcome);
-                              if (const TrashRecords& moved = outcome.records; !moved.empty())
-                                  registerUndo(name, [=, this] { restoreFromTrashForUndo(moved, name); });
-                          });
+                          [this, name](const TrashOutcome& outcome) { finishUninstall(outcome, name); });
+}
+
+void ScanModel::finishUninstall(const TrashOutcome& outcome, const QString& name)
+{
+    recordTrashMove(outcome);
+    if (const TrashRecords& moved = outcome.records; !moved.empty())
+        registerUndo(name, [=, this] { restoreFromTrashForUndo(moved, name); });
 }
 
 void ScanModel::reTrashForRedo(const TrashRecords& records, const QString& name)
@@ -95,13 +98,17 @@ void ScanModel::reTrashForRedo(const TrashRecords& records, const QString& name)
     registerUndo(name, [=, this] { restoreFromTrashForUndo(*trashed, name); });
 
     moveAllToTrash(records, &TrashUninstall::reTrash, &TrashUninstall::reTrashViaFinder,
-                   [this, trashed](const TrashOutcome& outcome) {
-                       *trashed = outcome.records;
-                       recordUninstall(outcome);
-                   });
+                   [this, trashed](const TrashOutcome& outcome) { finishReTrash(outcome, *trashed); });
 }
 
-void ScanModel::recordUninstall(const TrashOutcome& outcome)
+/// The undo step learns which bundles went.
+void ScanModel::finishReTrash(const TrashOutcome& outcome, TrashRecords& trashed)
+{
+    trashed = outcome.records;
+    recordTrashMove(outcome);
+}
+
+void ScanModel::recordTrashMove(const TrashOutcome& outcome)
 {
     const TrashRecords& moved = outcome.records;
     std::optional<QString> saveFailure;
