@@ -2,6 +2,7 @@
 #include "Platform/Locations.h"
 #include "PluginScanCore/Updates/UpdatePreferences.h"
 
+#include <QDir>
 #include <QTimer>
 
 using testing::IsEmpty;
@@ -108,6 +109,11 @@ TEST_F(UpdateTest, ABundleThatComesBackShowsTheUpdateItHadBeforeItLeft)
     model().checkUpdates();
     settle();
     const Plugin verb = plugin("Verb");
+    bool shownWithoutItsUpdate = false;
+    const QObject observer;
+    model().observe(Change::inventory | Change::updates, &observer, [&] {
+        shownWithoutItsUpdate |= model().row(verb.id()) && !model().updates().contains(verb.id());
+    });
     const std::function<void()> returns[] = {
         [&] {
             model().performMoveToUnused({verb}, "Move");
@@ -119,6 +125,13 @@ TEST_F(UpdateTest, ABundleThatComesBackShowsTheUpdateItHadBeforeItLeft)
             settle();
             undo();
         },
+        [&] {
+            const QString aside = verb.path + ".aside";
+            ASSERT_TRUE(QDir().rename(verb.path, aside));
+            scan();
+            ASSERT_TRUE(QDir().rename(aside, verb.path));
+            scan();
+        },
     };
     for (const auto& comeBack : returns) {
         comeBack();
@@ -126,6 +139,7 @@ TEST_F(UpdateTest, ABundleThatComesBackShowsTheUpdateItHadBeforeItLeft)
         EXPECT_EQ(offered("Verb"), "2.1.0");
         EXPECT_EQ(model().dockBadge(), "3");
     }
+    EXPECT_FALSE(shownWithoutItsUpdate);
 
     // Nothing remembered: a new installation is answered from the caches and the local installers.
     install({.name = "Verb", .version = "1.1.0"});
