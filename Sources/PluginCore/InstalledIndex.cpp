@@ -178,7 +178,7 @@ MatchResult InstalledIndex::classifyByNameAlone(const QString& name) const
     if (const auto installedName = lookUp(m_nameBySpelling, Text::compact(name)))
         return {Kind::nameMatch, {*installedName}};
 
-    // Any plug-in's name may end in a channel layout, so the shell only may provide this one.
+    // Any plug-in may end its name in a channel layout: the shell perhaps provides this one.
     const auto endsName = [&](QStringView suffix) { return name.endsWith(suffix); };
     if (m_hasWaveShell && std::ranges::any_of(cubaseChannelSuffixes, endsName))
         return {Kind::nameMatch, {name + " (Waves shell)"}};
