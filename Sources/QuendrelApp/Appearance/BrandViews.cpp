@@ -4,6 +4,7 @@
 #include "WexlaLocalizationKit/Localized.h"
 
 #include <QFontMetricsF>
+#include <QtMath>
 
 namespace wexla {
 
@@ -65,8 +66,9 @@ QSizeF WexlaBrandLockup::textSize() const
 
 QSize WexlaBrandLockup::sizeHint() const
 {
-    const QSize text = textSize().toSize() + QSize(1, 0);
-    return {m_markSize + markGap + text.width(), std::max(m_markSize, text.height())};
+    const QSizeF text = textSize();
+    // The spare pixel keeps rounding from cutting the last letter.
+    return {m_markSize + markGap + qCeil(text.width()) + 1, std::max(m_markSize, qCeil(text.height()))};
 }
 
 QSize WexlaBrandLockup::minimumSizeHint() const

@@ -12,7 +12,7 @@ namespace {
 using Product = InventoryInsights::Product;
 using FormatsByProduct = QHash<QString, QSet<QString>>;
 
-/// In the order of the kinds, then the most frequent first.
+/// The most frequent first; equal counts in the order of the kinds.
 template <class Kind>
 InventoryInsights::Counts<Kind> byFrequency(const QMap<Kind, qsizetype>& counts)
 {
