@@ -19,8 +19,8 @@ struct OpenPanel {
     enum class Choice {
         file,
         folder,
-        /// A file, or a folder that has one of the type's extensions.
-        fileOrPackage,
+        /// A file of the type, or any folder.
+        fileOrFolder,
     };
 
     Choice choice = Choice::file;

@@ -4,10 +4,14 @@
 
 namespace wexla {
 
-void logLine(const QString& line)
+void logLine(const QString& line, LogLevel level)
 {
     // A file name with a line break in it must not pass for a second entry.
-    qWarning().noquote() << QString(line).replace(u'\n', u' ').replace(u'\r', u' ');
+    const QString oneLine = QString(line).replace(u'\n', u' ').replace(u'\r', u' ');
+    if (level == LogLevel::error)
+        qCritical().noquote() << oneLine;
+    else
+        qWarning().noquote() << oneLine;
 }
 
 } // namespace wexla

@@ -7,19 +7,37 @@
 
 namespace wexla::test {
 
-QList<QStringList> pdfPages(const QString& path)
+namespace {
+
+QString output(const QString& program, const QStringList& arguments)
 {
     QProcess reader;
-    reader.start("pdftotext", {"-raw", "-enc", "UTF-8", path, "-"});
+    reader.start(program, arguments);
     const bool succeeded = reader.waitForFinished(-1) && reader.exitCode() == 0;
 
-    // It repairs what it can of a damaged file, and only complains.
+    // Poppler repairs what it can of a damaged file, and only complains.
     if (const QString complaints = reader.readAllStandardError(); !succeeded || !complaints.isEmpty())
-        throw Error("pdftotext failed on " + path + ": " + complaints);
+        throw Error(program + " failed on " + arguments.last() + ": " + complaints);
+    return QString::fromUtf8(reader.readAllStandardOutput());
+}
 
-    const QString text = QString::fromUtf8(reader.readAllStandardOutput()).chopped(1);
+} // namespace
+
+QList<QStringList> pdfPages(const QString& path)
+{
+    const QString text = output("pdftotext", {"-raw", "-enc", "UTF-8", path, "-"}).chopped(1);
     return mapped<QList<QStringList>>(
         text.split(u'\f'), [](const QString& page) { return page.split(u'\n', Qt::SkipEmptyParts); });
+}
+
+QMap<QString, QString> pdfInfo(const QString& path)
+{
+    QMap<QString, QString> info;
+    for (const QString& line : output("pdfinfo", {"-enc", "UTF-8", path}).split(u'\n', Qt::SkipEmptyParts)) {
+        const qsizetype colon = line.indexOf(u':');
+        info.insert(line.left(colon), line.mid(colon + 1).trimmed());
+    }
+    return info;
 }
 
 } // namespace wexla::test

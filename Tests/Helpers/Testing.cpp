@@ -26,11 +26,14 @@ namespace {
 
 std::mutex capturedMutex;
 QStringList capturedLines;
+QStringList capturedErrors;
 
-void captureLine(QtMsgType, const QMessageLogContext&, const QString& line)
+void captureLine(QtMsgType type, const QMessageLogContext&, const QString& line)
 {
     const std::scoped_lock lock(capturedMutex);
     capturedLines.append(line);
+    if (type == QtCriticalMsg)
+        capturedErrors.append(line);
 }
 
 } // namespace
@@ -71,12 +74,19 @@ LogCapture::~LogCapture()
     qInstallMessageHandler(m_previous);
     const std::scoped_lock lock(capturedMutex);
     capturedLines.clear();
+    capturedErrors.clear();
 }
 
 QStringList LogCapture::lines() const
 {
     const std::scoped_lock lock(capturedMutex);
     return capturedLines;
+}
+
+QStringList LogCapture::errors() const
+{
+    const std::scoped_lock lock(capturedMutex);
+    return capturedErrors;
 }
 
 } // namespace wexla::test

@@ -63,6 +63,8 @@ public:
     ~LogCapture();
 
     QStringList lines() const;
+    /// Those of `lines` that were logged as errors.
+    QStringList errors() const;
 
 private:
     QtMessageHandler m_previous;

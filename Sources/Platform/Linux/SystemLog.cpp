@@ -11,8 +11,9 @@ QtMessageHandler previousHandler = nullptr;
 
 void handleMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
+    const bool isError = type == QtCriticalMsg || type == QtFatalMsg;
     if (type != QtDebugMsg)
-        ::syslog(LOG_USER | LOG_NOTICE, "%s", qUtf8Printable(message));
+        ::syslog(LOG_USER | (isError ? LOG_ERR : LOG_NOTICE), "%s", qUtf8Printable(message));
     previousHandler(type, context, message);
 }
 

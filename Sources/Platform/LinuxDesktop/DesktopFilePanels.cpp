@@ -13,21 +13,22 @@ namespace wexla {
 
 namespace {
 
-/// Also chooses folders with certain extensions, as if they were files.
+/// Also chooses files and folders alike: the confirming button takes a selected folder, and entering a
+/// folder that has one of the type's extensions takes it, as a file.
 class FileDialog : public QFileDialog {
 public:
-    FileDialog(const std::optional<wexla::FileType>& type, bool choosesPackages)
-        : QFileDialog(QApplication::activeWindow())
+    FileDialog(const std::optional<wexla::FileType>& type, bool choosesFolders)
+        : QFileDialog(QApplication::activeWindow()), m_choosesFolders(choosesFolders)
     {
         // No desktop's own panel chooses files and folders alike.
-        setOption(DontUseNativeDialog, choosesPackages);
+        setOption(DontUseNativeDialog, choosesFolders);
         resize(820, 520);
         if (!directory().absolutePath().startsWith(Locations::home()))
             setDirectory(Locations::home());
         if (type)
             setNameFilter(type->name + " (*." + type->extensions.join(" *.") + ")");
-        if (type && choosesPackages)
-            m_packageExtensions = type->extensions;
+        if (type && choosesFolders)
+            m_extensions = type->extensions;
         connect(this, &QFileDialog::directoryEntered, this, &FileDialog::choosePackage);
     }
 
@@ -35,7 +36,8 @@ public:
     static std::optional<QString> run(const QPointer<FileDialog>& dialog)
     {
         const bool accepted = dialog->exec() == Accepted && dialog;
-        const auto path = accepted ? dialog->m_package.value_or(dialog->selectedFiles().value(0)) : QString();
+        const auto path =
+            accepted ? dialog->m_chosenFolder.value_or(dialog->selectedFiles().value(0)) : QString();
         delete dialog;
         return Text::nonEmpty(path);
     }
@@ -43,31 +45,45 @@ public:
 private:
     void accept() override
     {
-        if (!choosePackage(selectedFiles().value(0)))
+        const QString path = selectedFiles().value(0);
+        if (!m_choosesFolders)
+            return QFileDialog::accept();
+        if (Files::isDirectory(path))
+            return choose(path);
+        // A name typed by hand passes no filter.
+        if (m_extensions.isEmpty() || hasTypesExtension(path))
             QFileDialog::accept();
     }
 
-    bool choosePackage(const QString& path)
+    void choosePackage(const QString& path)
     {
-        if (!m_packageExtensions.contains(Paths::extension(path), Qt::CaseInsensitive)
-            || !Files::isDirectory(path))
-            return false;
-        m_package = path;
-        // The next panel opens where this one was left.
-        setDirectory(Paths::parent(path));
-        done(Accepted);
-        return true;
+        if (hasTypesExtension(path) && Files::isDirectory(path))
+            choose(path);
     }
 
-    QStringList m_packageExtensions;
-    std::optional<QString> m_package;
+    bool hasTypesExtension(const QString& path) const
+    {
+        return m_extensions.contains(Paths::extension(path), Qt::CaseInsensitive);
+    }
+
+    void choose(const QString& folder)
+    {
+        m_chosenFolder = folder;
+        // The next panel opens where this one was left.
+        setDirectory(Paths::parent(folder));
+        done(Accepted);
+    }
+
+    bool m_choosesFolders;
+    QStringList m_extensions;
+    std::optional<QString> m_chosenFolder;
 };
 
 } // namespace
 
 std::optional<QString> DesktopFilePanels::open(const OpenPanel& panel)
 {
-    auto* dialog = new FileDialog(panel.type, panel.choice == OpenPanel::Choice::fileOrPackage);
+    auto* dialog = new FileDialog(panel.type, panel.choice == OpenPanel::Choice::fileOrFolder);
     const bool choosesFolder = panel.choice == OpenPanel::Choice::folder;
     dialog->setFileMode(choosesFolder ? QFileDialog::Directory : QFileDialog::ExistingFile);
     dialog->setOption(QFileDialog::ShowDirsOnly, choosesFolder);

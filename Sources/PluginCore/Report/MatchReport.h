@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Support/Hashing.h"
 #include "Support/Json.h"
 
 #include <array>
@@ -38,6 +39,11 @@ struct MatchReport {
         static SessionMetadata fromJson(const JsonReader& json);
         void toJson(JsonWriter& json) const;
         bool operator==(const SessionMetadata&) const = default;
+        friend size_t qHash(const SessionMetadata& metadata, size_t seed = 0)
+        {
+            return qHashFields(seed, metadata.sampleRate, metadata.bitDepth, metadata.lengthSeconds,
+                               metadata.startTimecode, metadata.frameRate, metadata.trackCount);
+        }
     };
 
     struct SessionTrack {
@@ -50,6 +56,10 @@ struct MatchReport {
         static SessionTrack fromJson(const JsonReader& json);
         void toJson(JsonWriter& json) const;
         bool operator==(const SessionTrack&) const = default;
+        friend size_t qHash(const SessionTrack& track, size_t seed = 0)
+        {
+            return qHashFields(seed, track.name, track.kind, track.channelFormat, track.color);
+        }
     };
 
     enum class ReportLanguage { en, zhHant, zhHans, ja, ko };

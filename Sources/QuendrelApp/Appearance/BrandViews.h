@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QuendrelApp/Appearance/Controls/Label.h"
+
 #include <QWidget>
 
 namespace wexla {
@@ -14,13 +16,26 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+    /// Small semibold capitals, spaced out.
+    QFont tagLineFont() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QFont titleFont() const;
+    /// Both lines, one above the other.
+    QSizeF textSize() const;
+
     int m_markSize;
 };
 
-QWidget* businessIdentityLine();
+/// Who makes the product, in a caption that the user can select and copy.
+class BusinessIdentityLine : public SelectableLabel {
+    Q_OBJECT
+
+public:
+    BusinessIdentityLine();
+};
 
 } // namespace wexla

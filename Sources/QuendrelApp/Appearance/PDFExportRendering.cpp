@@ -168,6 +168,25 @@ void nameRadicalsAsIdeographs(QByteArray& pdf, const QHash<QChar, QChar>& byRadi
     }
 }
 
+/// Qt writes a document information dictionary with its own name and the time of writing into every
+/// file, and a report carries none. The trailer's reference to it and its contents become blanks, which
+/// keeps every offset of the cross-reference table.
+void blankDocumentInformation(QByteArray& pdf)
+{
+    const qsizetype reference = pdf.indexOf("/Info ", pdf.lastIndexOf("trailer"));
+    const qsizetype referenceEnd = pdf.indexOf(" R", reference);
+    if (reference < 0 || referenceEnd < 0)
+        return;
+    const QByteArray object = pdf.mid(reference + 6, referenceEnd - reference - 6);
+    pdf.replace(reference, referenceEnd + 2 - reference, QByteArray(referenceEnd + 2 - reference, ' '));
+
+    const qsizetype start = pdf.indexOf('\n' + object + " obj\n");
+    const qsizetype open = pdf.indexOf("<<", start);
+    const qsizetype close = pdf.lastIndexOf(">>", pdf.indexOf("endobj", open));
+    if (start >= 0 && open >= 0 && close > open)
+        pdf.replace(open + 2, close - open - 2, QByteArray(close - open - 2, ' '));
+}
+
 } // namespace
 
 QByteArray render(const StyledText& text)
@@ -185,6 +204,7 @@ QByteArray render(const StyledText& text)
     typesetter.finish();
 
     nameRadicalsAsIdeographs(pdf, ideographsByRadical(text));
+    blankDocumentInformation(pdf);
     return pdf;
 }
 

@@ -1,8 +1,7 @@
 #include "QuendrelApp/Insights/InventoryInsights.h"
 
-#include "PluginScanCore/Inventory/Classification.h"
+#include "PluginScanCore/Inventory/ScanResult.h"
 #include "Support/Collections.h"
-#include "Support/Parallel.h"
 #include "Support/Text.h"
 
 #include <QSet>
@@ -13,36 +12,34 @@ namespace {
 using Product = InventoryInsights::Product;
 using FormatsByProduct = QHash<QString, QSet<QString>>;
 
+/// The most frequent first; equal counts in the order of the kinds.
 template <class Kind>
-InventoryInsights::Counts<Kind> countsOf(const std::vector<Kind>& values)
+InventoryInsights::Counts<Kind> byFrequency(const QMap<Kind, qsizetype>& counts)
 {
-    InventoryInsights::Counts<Kind> counts;
-    for (const Kind kind : allCases<Kind>()) {
-        if (const qsizetype count = std::ranges::count(values, kind); count > 0)
-            counts.emplace_back(kind, count);
-    }
-    std::ranges::stable_sort(counts, std::greater(), &std::pair<Kind, qsizetype>::second);
-    return counts;
+    InventoryInsights::Counts<Kind> ordered(counts.keyValueBegin(), counts.keyValueEnd());
+    std::ranges::stable_sort(ordered, std::greater(), &std::pair<Kind, qsizetype>::second);
+    return ordered;
 }
 
-std::vector<Product> productsOf(PluginRows rows, const FormatsByProduct& formats,
+std::vector<Product> productsOf(std::vector<Plugin> plugins, const FormatsByProduct& formats,
                                 const CategoryOverrides& overrides)
 {
     sortByKey(
-        rows, [](const PluginRowPtr& row) { return Text::lowercased(row->plugin.name); }, Text::less);
+        plugins, [](const Plugin& plugin) { return Text::lowercased(plugin.name); }, Text::less);
 
     std::vector<Product> products;
     QSet<QString> listed;
-    for (const PluginRowPtr& row : rows) {
-        if (listed.contains(row->productKey))
+    for (const Plugin& plugin : plugins) {
+        const QString productKey = plugin.productKey();
+        if (listed.contains(productKey))
             continue;
-        listed.insert(row->productKey);
+        listed.insert(productKey);
         products.push_back({
-            .productKey = row->productKey,
-            .name = row->plugin.name,
-            .manufacturer = row->plugin.manufacturer.value_or(QString()),
-            .formatsLabel = Text::sorted(formats.value(row->productKey).values()).join(" · "),
-            .category = overrides.value(row->productKey, PluginCategory::unknown),
+            .productKey = productKey,
+            .name = plugin.name,
+            .manufacturer = plugin.manufacturer.value_or(QString()),
+            .formatsLabel = Text::sorted(formats.value(productKey).values()).join(" · "),
+            .category = overrides.value(productKey, PluginCategory::unknown),
         });
     }
     return products;
@@ -52,28 +49,27 @@ std::vector<Product> productsOf(PluginRows rows, const FormatsByProduct& formats
 
 InventoryInsights InventoryInsights::of(const PluginRows& rows, const CategoryOverrides& overrides)
 {
-    const std::vector<PluginCategory> assigned =
-        mappedInParallel(rows, [&](const PluginRowPtr& row) { return classify(row->plugin, overrides); });
+    ScanResult scan;
+    scan.plugins = pluginsOf(rows);
+    const QMap<PluginCategory, qsizetype> categories = scan.categoryBreakdown(overrides);
 
     FormatsByProduct formats;
-    PluginRows unknown;
-    for (std::size_t index = 0; index < rows.size(); ++index) {
-        formats[rows[index]->productKey].insert(rawValue(rows[index]->plugin.format));
-        if (assigned[index] == PluginCategory::unknown)
-            unknown.push_back(rows[index]);
+    QMap<PluginFormat, qsizetype> formatCounts;
+    for (const PluginRowPtr& row : rows) {
+        formats[row->productKey].insert(rawValue(row->plugin.format));
+        ++formatCounts[row->plugin.format];
     }
 
-    const auto formatOf = [](const PluginRowPtr& row) { return row->plugin.format; };
     const auto isOverridden = [&](const PluginRowPtr& row) { return overrides.contains(row->productKey); };
     const auto total = double(rows.size());
+    const auto classified = total - double(categories.value(PluginCategory::unknown));
     return {
-        .categoryCounts = countsOf(assigned),
-        .formatCounts = countsOf(mapped<std::vector<PluginFormat>>(rows, formatOf)),
-        .intelOnlyCount = std::ranges::count(rows, ArchClass::intelOnly, &PluginRow::archClass),
-        .classifiedPercent =
-            rows.empty() ? std::nullopt : std::optional((total - double(unknown.size())) / total * 100),
-        .unknownPlugins = productsOf(unknown, formats, overrides),
-        .overriddenPlugins = productsOf(filtered(rows, isOverridden), formats, overrides),
+        .categoryCounts = byFrequency(categories),
+        .formatCounts = byFrequency(formatCounts),
+        .intelOnlyCount = std::ssize(scan.intelOnly()),
+        .classifiedPercent = rows.empty() ? std::nullopt : std::optional(classified / total * 100),
+        .unknownPlugins = productsOf(scan.unclassifiedPlugins(overrides), formats, overrides),
+        .overriddenPlugins = productsOf(pluginsOf(filtered(rows, isOverridden)), formats, overrides),
     };
 }
 

@@ -119,7 +119,7 @@ void SessionCompareView::openSession()
 {
     const QPointer guard(this);
     const auto path = m_services.panels.open({
-        .choice = OpenPanel::Choice::fileOrPackage,
+        .choice = OpenPanel::Choice::fileOrFolder,
         .type = FileType{localized("DAW session"), SessionParser::supportedExtensions()},
     });
     if (path && guard)

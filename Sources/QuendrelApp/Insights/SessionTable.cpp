@@ -4,7 +4,6 @@
 #include "Support/Text.h"
 
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QStyledItemDelegate>
 
 namespace wexla {
@@ -179,22 +178,6 @@ void SessionTable::resizeEvent(QResizeEvent* event)
     QTreeView::resizeEvent(event);
     if (event->size().width() != event->oldSize().width())
         fitColumns();
-}
-
-void SessionTable::keyPressEvent(QKeyEvent* event)
-{
-    const int column = header()->sortIndicatorSection();
-    const bool ascends = header()->sortIndicatorOrder() == Qt::AscendingOrder;
-    switch (event->key()) {
-    case Qt::Key_Left:
-        return sortByColumn(std::max(column - 1, 0), Qt::AscendingOrder);
-    case Qt::Key_Right:
-        return sortByColumn(std::min(column + 1, header()->count() - 1), Qt::AscendingOrder);
-    case Qt::Key_Space:
-        return sortByColumn(column, ascends ? Qt::DescendingOrder : Qt::AscendingOrder);
-    default:
-        QTreeView::keyPressEvent(event);
-    }
 }
 
 /// The count and the badge get what they need in the user's language, and the three texts share the rest.

@@ -9,8 +9,7 @@ namespace wexla {
 
 Tint statusTint(SessionCompare::Status status);
 
-/// A session's plug-ins with their verdicts. A click on a title sorts by that column; from the keyboard,
-/// Left and Right choose the column and Space reverses it.
+/// A session's plug-ins with their verdicts. A click on a title sorts by that column.
 class SessionTable : public QTreeView {
     Q_OBJECT
 
@@ -23,7 +22,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     class Model;

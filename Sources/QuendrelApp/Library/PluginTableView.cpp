@@ -1,5 +1,6 @@
 #include "QuendrelApp/Library/PluginTableView.h"
 
+#include "PluginScanCore/Inventory/PluginListPresentation.h"
 #include "QuendrelApp/Appearance/Kit.h"
 #include "QuendrelApp/Library/PluginDragPayload.h"
 
@@ -108,10 +109,26 @@ void PluginTableView::contextMenuEvent(QContextMenuEvent* event)
 
 void PluginTableView::paintEvent(QPaintEvent* event)
 {
+    const QRect area = event->rect();
     QPainter painter(viewport());
-    for (int row = rowAt(event->rect().top());
-         row >= 0 && row < m_model->rowCount() && rowViewportPosition(row) <= event->rect().bottom(); ++row)
-        paintRow(painter, row);
+    painter.fillRect(area, color(Tint::canvas));
+
+    std::vector<int> shown;
+    for (int row = rowAt(area.top());
+         row >= 0 && row < m_model->rowCount() && rowViewportPosition(row) <= area.bottom(); ++row)
+        shown.push_back(row);
+
+    const int rowCount = m_model->rowCount();
+    const int rowsHeight = rowCount == 0 ? 0 : rowViewportPosition(rowCount - 1) + rowHeight(rowCount - 1);
+    if (const QRectF backgrounds = PluginListPresentation::backgroundClip(area, rowsHeight);
+        !backgrounds.isEmpty()) {
+        const PainterScope scope(painter);
+        painter.setClipRect(backgrounds);
+        for (const int row : shown)
+            paintRowBackground(painter, row);
+    }
+    for (const int row : shown)
+        paintRowContent(painter, row);
 }
 
 bool PluginTableView::isSelected(int row) const
@@ -170,22 +187,31 @@ QRect PluginTableView::contentRect(const QModelIndex& index) const
     return m_header->contentRect(index.column(), visualRect(index));
 }
 
-void PluginTableView::paintRow(QPainter& painter, int row) const
+QRect PluginTableView::rowFace(int row) const
+{
+    const QRect band(0, rowViewportPosition(row), viewport()->width(), rowHeight(row));
+    return band - QMargins(Metrics::spacing, 0, Metrics::tight, 0);
+}
+
+void PluginTableView::paintRowBackground(QPainter& painter, int row) const
 {
     constexpr int radius = Metrics::controlRadius;
-    const QRect band(0, rowViewportPosition(row), viewport()->width(), rowHeight(row));
-    const QRect face = band - QMargins(Metrics::spacing, 0, Metrics::tight, 0);
+    const QRect face = rowFace(row);
 
     if (isSelected(row)) {
         const PainterScope scope(painter);
-        painter.setClipRect(band);
+        painter.setClipRect(QRect(0, face.top(), viewport()->width(), face.height()), Qt::IntersectClip);
         const QMargins joins(0, isSelected(row - 1) ? radius : 0, 0, isSelected(row + 1) ? radius : 0);
         fillRounded(painter, face + joins, radius, color(Tint::selection));
     } else if (row % 2 == 1) {
         fillRounded(painter, face, radius, color(Tint::stripe));
     }
+}
+
+void PluginTableView::paintRowContent(QPainter& painter, int row) const
+{
     if (ControlState::of(*this).focused && row == currentIndex().row())
-        paintFocusRing(painter, face);
+        paintFocusRing(painter, rowFace(row));
 
     for (int column = 0; column < m_model->columnCount(); ++column) {
         if (isColumnHidden(column))

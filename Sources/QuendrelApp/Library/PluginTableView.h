@@ -40,7 +40,11 @@ private:
     void syncSelection();
     void reportSelection();
     QRect contentRect(const QModelIndex& index) const;
-    void paintRow(QPainter& painter, int row) const;
+    QRect rowFace(int row) const;
+    /// The stripe or the selection; the table paints them only as far as its rows reach.
+    void paintRowBackground(QPainter& painter, int row) const;
+    /// The focus ring and the cells.
+    void paintRowContent(QPainter& painter, int row) const;
 
     PluginTableModel* m_model;
     PluginTableHeader* m_header;

@@ -38,7 +38,7 @@ void showPanel(QWidget* parent)
     sheet->addContent(
         {Layout::Gap{Metrics::spacing}, Layout::aligned(new WexlaBrandLockup(64), Qt::AlignHCenter),
          new Label(localized("Version %@", QString(BuildSettings::version)), centred, "version"),
-         businessIdentityLine()});
+         new BusinessIdentityLine});
     sheet->addButton({.name = "cancel", .title = localized("OK"), .kind = ButtonKind::prominent},
                      [sheet] { sheet->reject(); });
     sheet->open();

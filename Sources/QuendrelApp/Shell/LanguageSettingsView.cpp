@@ -129,7 +129,7 @@ LanguageSettingsView::LanguageSettingsView(LanguageSelection& selection)
              titled(frequency),
              localized(
                  "Automatically check for updates once per interval, whether WEXLA Manager is launching or already open. Ignored while online checks are off.")),
-         m_lastChecked, divider(), businessIdentityLine()},
+         m_lastChecked, divider(), new BusinessIdentityLine},
         {.spacing = Metrics::section, .margins = Metrics::sheetMargins}));
 
     connect(m_language, &QComboBox::activated, this,

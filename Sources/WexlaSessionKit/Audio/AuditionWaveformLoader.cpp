@@ -12,7 +12,7 @@ AuditionWaveformState stateOf(const AuditionTrack& track, qint64 bucketCount, co
     using enum AuditionWaveformFailure;
     const QString id = QString::number(track.id);
     const auto failed = [&](AuditionWaveformFailure failure, const QString& message) {
-        logLine(logSubsystem + " audition-waveforms: " + message);
+        logLine(logSubsystem + " audition-waveforms: " + message, LogLevel::error);
         return failure;
     };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Support/Error.h"
+#include "Support/Hashing.h"
 
 #include <QByteArrayView>
 #include <QStringList>
@@ -23,6 +24,11 @@ struct WAVFormat {
     quint16 bitsPerSample = 0;
 
     bool operator==(const WAVFormat&) const = default;
+    friend size_t qHash(const WAVFormat& format, size_t seed = 0)
+    {
+        return qHashMulti(seed, format.audioFormat, format.channels, format.sampleRate, format.byteRate,
+                          format.blockAlign, format.bitsPerSample);
+    }
 };
 
 struct BWFExtension {
@@ -30,6 +36,10 @@ struct BWFExtension {
     quint64 timeReference = 0;
 
     bool operator==(const BWFExtension&) const = default;
+    friend size_t qHash(const BWFExtension& extension, size_t seed = 0)
+    {
+        return qHashMulti(seed, extension.timeReference);
+    }
 };
 
 /// Of several chunks of one kind, the last counts.
@@ -49,6 +59,12 @@ struct WAVParseResult {
     std::optional<quint64> dataOffset;
 
     bool operator==(const WAVParseResult&) const = default;
+    friend size_t qHash(const WAVParseResult& result, size_t seed = 0)
+    {
+        return qHashFields(seed, result.format, result.dataSize, result.sampleCount, result.dataIsAligned,
+                           result.bext, result.otherChunkIDs, result.truncated, result.walkIncomplete,
+                           result.formType, result.dataOffset);
+    }
 };
 
 class WAVParseError : public Error {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -17,9 +18,14 @@ void whenOpen(const std::function<void(QWidget& dialog)>& action)
     QTimer::singleShot(0, [action] { action(*QApplication::activeModalWidget()); });
 }
 
+/// A panel that has not closed a second later is cancelled.
 void enterPathWhenOpen(const QString& path)
 {
     whenOpen([path](QWidget& dialog) {
+        QTimer::singleShot(1000, [open = QPointer(&dialog)] {
+            if (open)
+                open->close();
+        });
         dialog.findChild<QLineEdit*>("fileNameEdit")->setText(path);
         static_cast<QDialog&>(dialog).accept();
     });
@@ -37,13 +43,18 @@ TEST(DesktopFilePanels, ASavedNameGetsTheTypesExtensionAndCancellingGivesNothing
     EXPECT_EQ(DesktopFilePanels().save(panel), std::nullopt);
 }
 
-TEST(DesktopFilePanels, APackageIsChosenLikeAFile)
+TEST(DesktopFilePanels, ChoosesAFileOfTheTypeOrAnyFolder)
 {
-    const OpenPanel panel{OpenPanel::Choice::fileOrPackage, FileType{"Sessions", {"rpp", "logicx"}}};
-    for (const QString& path : {writeFile(scratchPath("Song.rpp")), makeFolder(scratchPath("Song.logicx"))}) {
+    const OpenPanel panel{OpenPanel::Choice::fileOrFolder, FileType{"Sessions", {"rpp", "logicx"}}};
+    for (const QString& path : {writeFile(scratchPath("Song.rpp")), makeFolder(scratchPath("Song.logicx")),
+                                makeFolder(scratchPath("Plain"))}) {
         enterPathWhenOpen(path);
         EXPECT_EQ(DesktopFilePanels().open(panel), path);
     }
+
+    // A file of another type is not taken, and the panel stays until it is cancelled.
+    enterPathWhenOpen(writeFile(scratchPath("notes.txt")));
+    EXPECT_EQ(DesktopFilePanels().open(panel), std::nullopt);
 }
 
 TEST(DesktopAlerts, ReturnChoosesTheFirstButtonAndEscapeTheLast)

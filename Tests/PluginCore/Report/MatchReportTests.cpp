@@ -1,3 +1,4 @@
+#include "Helpers/Hashing.h"
 #include "Helpers/Testing.h"
 #include "PluginCore/Report/MatchReport.h"
 #include "PluginCore/Report/MatchReportValues.h"
@@ -56,6 +57,29 @@ TEST(MatchReport, JsonReadsBackAndKeepsAbsentApartFromEmpty)
     EXPECT_EQ(MatchReport{.metadata = MatchReport::SessionMetadata{.lengthSeconds = NAN}}.json(), "{}");
     EXPECT_THROW(Json::decode<MatchReport>(fullReport().json().toUtf8().replace("status", "state")),
                  JsonError);
+}
+
+TEST(MatchReport, MetadataAndTracksHashOverEveryField)
+{
+    using Metadata = MatchReport::SessionMetadata;
+    expectHashedOverEveryField(Metadata{}, {
+                                               {.sampleRate = 0},
+                                               {.bitDepth = 0},
+                                               {.lengthSeconds = 0},
+                                               {.startTimecode = ""},
+                                               {.frameRate = ""},
+                                               {.trackCount = 0},
+                                               {.sampleRate = 48'000, .bitDepth = 24},
+                                           });
+
+    using Track = MatchReport::SessionTrack;
+    expectHashedOverEveryField(Track{"Bass"}, {
+                                                  {},
+                                                  {"Bass", "audio"},
+                                                  {"Bass", {}, "mono"},
+                                                  {"Bass", {}, {}, "#ABC"},
+                                                  {"Bass", "mono"},
+                                              });
 }
 
 TEST(MatchReportHtml, LeadsWithTheCoverage)

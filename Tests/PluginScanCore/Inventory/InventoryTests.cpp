@@ -7,6 +7,8 @@
 #include "Support/Collections.h"
 #include "Support/Json.h"
 
+#include <cmath>
+
 namespace wexla::test {
 namespace {
 
@@ -126,7 +128,11 @@ TEST(PluginListPresentation, OnlyTheFirstScanShowsAsLoading)
     EXPECT_EQ(state(0, true, true, "x"), State::noSearchResults);
     EXPECT_EQ(state(0, false, true, " \n"), State::emptyCategory);
     EXPECT_EQ(backgroundClip({5, 100, 50, 200}, 250), QRectF(5, 100, 50, 150));
-    EXPECT_EQ(backgroundClip({5, 100, 50, 200}, 80), QRectF());
+    for (const auto& [clip, rowsHeight] : {std::pair<QRectF, double>{{5, 100, 50, 200}, 80},
+                                           {{5, 100, 50, 200}, 0},
+                                           {{5, 100, 50, 200}, std::nan("")},
+                                           {{5, 100, 0, 200}, 250}})
+        EXPECT_EQ(backgroundClip(clip, rowsHeight), QRectF()) << rowsHeight;
 }
 
 } // namespace

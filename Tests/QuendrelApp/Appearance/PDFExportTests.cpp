@@ -55,6 +55,20 @@ TEST(PDFExport, WrapsAWordThatIsLongerThanAPage)
     EXPECT_EQ(std::accumulate(pages.begin(), pages.end(), QStringList()).join("").count(u'Q'), 6000);
 }
 
+TEST(PDFExport, CarriesNoDocumentInformationOnLetterPages)
+{
+    const QString path = scratchPath("plugins.pdf");
+    PDFExport::write(PDFExport::document({makePlugin("Verb")}, "Library"), path);
+
+    const QMap<QString, QString> info = pdfInfo(path);
+    for (const char* const entry :
+         {"Title", "Subject", "Keywords", "Author", "Creator", "Producer", "CreationDate", "ModDate"})
+        EXPECT_FALSE(info.contains(entry)) << entry << ": " << info.value(entry);
+    EXPECT_EQ(info.value("Pages"), "1");
+    EXPECT_THAT(info.value("Page size"), HasText("612 x 792 pts"));
+    EXPECT_THAT(pdfPages(path).value(0), testing::Contains("1. Verb"));
+}
+
 TEST(PDFExport, RefusesAnEmptyTextAndLeavesTheEarlierFile)
 {
     const QString path = writeFile(scratchPath("plugins.pdf"), "earlier");

@@ -1,4 +1,5 @@
 #include "Helpers/Screens/ScreenTest.h"
+#include "QuendrelApp/Appearance/BrandViews.h"
 #include "QuendrelApp/Appearance/Kit.h"
 #include "QuendrelApp/Appearance/Theme/WexlaBrand.h"
 #include "QuendrelApp/Appearance/ThemeSettingsView.h"
@@ -18,6 +19,18 @@ bool hasInk(const QIcon& icon)
     QImage blank(image.size(), image.format());
     blank.fill(Qt::transparent);
     return image != blank;
+}
+
+QByteArray square(const char* fill)
+{
+    return QByteArray(
+               R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 8 8"><rect width="8" height="8" fill=")")
+           + fill + R"("/></svg>)";
+}
+
+QColor middleOf(const std::optional<QIcon>& icon)
+{
+    return icon ? icon->pixmap(16).toImage().pixelColor(8, 8) : QColor();
 }
 
 } // namespace
@@ -58,9 +71,44 @@ TEST_F(ThemeTest, EverySymbolAndMarkHasItsPicture)
 {
     for (const QString& name : symbolNames())
         EXPECT_TRUE(hasInk(symbolIcon(name))) << name;
-    for (const QIcon& mark : {WexlaBrand::mark(ColorScheme::light), WexlaBrand::mark(ColorScheme::dark),
-                              WexlaBrand::applicationIcon()})
-        EXPECT_TRUE(hasInk(mark));
+    for (const std::optional<QIcon>& mark :
+         {WexlaBrand::mark(ColorScheme::light), WexlaBrand::mark(ColorScheme::dark),
+          std::optional(WexlaBrand::applicationIcon())})
+        EXPECT_TRUE(mark && hasInk(*mark));
+}
+
+TEST_F(ThemeTest, AMarkIsLookedForInTheBrandFolderThenAtTheRootUntilOneIsFound)
+{
+    const QString root = makeFolder(scratchPath("Resources"));
+    const auto light = [&] { return root + "/wexla-manager-mark-light.svg"; };
+    BrandMarks marks{ResourceBundle{root}};
+    EXPECT_EQ(marks.mark(ColorScheme::light), std::nullopt);
+
+    writeFile(light(), square("#FF0000"));
+    EXPECT_EQ(middleOf(marks.mark(ColorScheme::light)), QColor(0xFF0000));
+
+    writeFile(makeFolder(root + "/brand") + "/wexla-manager-mark-dark.svg", "<svg");
+    writeFile(root + "/wexla-manager-mark-dark.svg", square("#0000FF"));
+    EXPECT_EQ(marks.mark(ColorScheme::dark), std::nullopt);
+    writeFile(root + "/brand/wexla-manager-mark-dark.svg", square("#00FF00"));
+    EXPECT_EQ(middleOf(marks.mark(ColorScheme::dark)), QColor(0x00FF00));
+
+    // Each was read once.
+    QFile::remove(light());
+    QFile::remove(root + "/brand/wexla-manager-mark-dark.svg");
+    EXPECT_EQ(middleOf(marks.mark(ColorScheme::light)), QColor(0xFF0000));
+    EXPECT_EQ(middleOf(marks.mark(ColorScheme::dark)), QColor(0x00FF00));
+}
+
+TEST_F(ThemeTest, TheTagLineIsSmallSemiboldAndSpacedOut)
+{
+    auto& lockup = show(new WexlaBrandLockup(40));
+    const QFont font = lockup.tagLineFont();
+
+    EXPECT_DOUBLE_EQ(font.pointSizeF() * lockup.logicalDpiY() / 72, 8.5);
+    EXPECT_EQ(font.weight(), QFont::DemiBold);
+    EXPECT_NEAR(font.letterSpacing(), 1.3, 1.0 / 64);
+    EXPECT_EQ(font.letterSpacingType(), QFont::AbsoluteSpacing);
 }
 
 TEST(UpdateSourceUI, NamesTheSourceOfALabel)

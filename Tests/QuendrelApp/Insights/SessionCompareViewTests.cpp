@@ -8,6 +8,7 @@
 #include "Support/Collections.h"
 #include "Support/Files.h"
 
+#include <QHeaderView>
 #include <QScopeGuard>
 
 namespace wexla::test {
@@ -79,15 +80,30 @@ TEST_F(SessionCheck, ListsProblemsFirstAndKeepsTheUsersOrderThroughARescan)
     EXPECT_THAT(visibleTexts(*view), Contains(HasText("0 installed, 4 missing")));
 }
 
-TEST_F(SessionCheck, SortsFromTheKeyboard)
+TEST_F(SessionCheck, LeavesTheArrowKeysAndSpaceTheirUsualMeaning)
 {
     drop(song());
-    find(*view, "sessionTable").setFocus();
+    auto& table = find<SessionTable>(*view, "sessionTable");
+    table.setFocus();
+    const QStringList before = names();
 
-    pressKey(*view, Qt::Key_Left);
-    pressKey(*view, Qt::Key_Space);
+    for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Right, Qt::Key_Space})
+        pressKey(*view, key);
 
-    EXPECT_THAT(names(), ElementsAre("残響 10", "Verb 9", "残響 9", "Squeezer 3"));
+    EXPECT_EQ(names(), before);
+    EXPECT_EQ(table.header()->sortIndicatorSection(), int(SessionRow::Column::status));
+    EXPECT_EQ(table.header()->sortIndicatorOrder(), Qt::AscendingOrder);
+}
+
+TEST_F(SessionCheck, OpensAFileOrAFolderAndSaysWhyAPlainFolderIsNoSession)
+{
+    panels.answer = makeFolder(scratchPath("Stems"));
+    click(*view, "openSession");
+    settle();
+
+    ASSERT_EQ(panels.openPanels.size(), 1U);
+    EXPECT_EQ(panels.openPanels.back().choice, OpenPanel::Choice::fileOrFolder);
+    EXPECT_THAT(loadError(), HasText("Unsupported file type “.” — supported: .ptx / .ptf / .cpr / .npr"));
 }
 
 TEST_F(SessionCheck, TakesSessionsThatAreFolders)

@@ -1,4 +1,5 @@
 #include "Platform/UserDefaults.h"
+#include "QuendrelApp/Library/PluginTableView.h"
 #include "WindowTest.h"
 
 #include <QScrollBar>
@@ -9,6 +10,15 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+/// Painting rounds a blend on its own.
+MATCHER_P(LooksLike, expected, "looks like " + QColor(expected).name().toStdString())
+{
+    const QColor actual = arg;
+    *result_listener << "which is " << actual.name().toStdString();
+    return std::abs(actual.red() - expected.red()) <= 2 && std::abs(actual.green() - expected.green()) <= 2
+           && std::abs(actual.blue() - expected.blue()) <= 2;
+}
 
 class LibraryViewTest : public WindowTest {
 protected:
@@ -60,6 +70,32 @@ TEST_F(LibraryViewTest, HiddenColumnsAreRememberedButTheNameStays)
     UserDefaults::standard().set("wexlaHiddenColumns", QStringList{"name", "nonsense"});
     open();
     EXPECT_EQ(shownColumns().size(), 8);
+}
+
+TEST_F(LibraryViewTest, RowBackgroundsEndAtTheLastRowAndTheTableFillsTheRest)
+{
+    auto& holder = show(new QWidget);
+    holder.setAutoFillBackground(true);
+    holder.setPalette(QPalette(QColor(0xFF00FF)));
+    auto* plugins = new PluginTableView;
+    holder.setLayout(Layout::stack({plugins}));
+    PluginRows rows;
+    for (const char* name : {"Alpha", "Bravo", "Charlie"})
+        rows.push_back(std::make_shared<const PluginRow>(keyedRow(makePlugin(name))));
+    plugins->setRows(rows, {});
+    plugins->showSelection(Selection::only(rows.back()->id));
+
+    const QImage image = plugins->viewport()->grab().toImage();
+    const auto below = [&](int row, int by) {
+        const int bottom = plugins->rowViewportPosition(row) + plugins->rowHeight(row);
+        return image.pixelColor(image.width() / 2,
+                                (bottom + by) * image.height() / plugins->viewport()->height());
+    };
+    const QColor canvas = color(Tint::canvas);
+    EXPECT_THAT(below(0, 2), LooksLike(blended(color(Tint::stripe), canvas)));
+    EXPECT_THAT(below(1, 2), LooksLike(blended(color(Tint::selection), canvas)));
+    EXPECT_EQ(below(2, 1), canvas);
+    EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() - 1), canvas);
 }
 
 TEST_F(LibraryViewTest, TheLastSelectedRowHasTheFocus)

@@ -171,7 +171,7 @@ TEST(StemWaveformBuilder, NamesWhatWentWrong)
     EXPECT_EQ(failure(1), "readerOpenFailed");
 }
 
-TEST(AuditionWaveformLoader, AFailedTrackIsLoggedAndStopsNoOther)
+TEST(AuditionWaveformLoader, AFailedTrackIsLoggedAsAnErrorAndStopsNoOther)
 {
     using enum AuditionWaveformFailure;
     const AuditionTrack absent = AuditionTrack::readingHeader(1, "Absent", scratchPath("absent.wav"), -6.0);
@@ -188,9 +188,9 @@ TEST(AuditionWaveformLoader, AFailedTrackIsLoggedAndStopsNoOther)
     EXPECT_EQ(result.peaks, (QMap<qint64, double>{{1, -6.0}}));
     EXPECT_EQ(AuditionWaveformLoader::build({brief}, 0).states[3],
               AuditionWaveformState(metadataUnavailable));
-    EXPECT_THAT(log.lines(), ElementsAre(HasText("metadata unavailable for entry id 1"),
-                                         HasText("for entry id 2: readFailed(bucket: 2, frameOffset: 7)"),
-                                         HasText("bucket count invalid for entry id 3")));
+    EXPECT_THAT(log.errors(), ElementsAre(HasText("metadata unavailable for entry id 1"),
+                                          HasText("for entry id 2: readFailed(bucket: 2, frameOffset: 7)"),
+                                          HasText("bucket count invalid for entry id 3")));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "Helpers/Hashing.h"
 #include "Helpers/Testing.h"
 #include "WexlaSessionKit/Audio/WavFiles.h"
 
@@ -54,6 +55,35 @@ TEST(WAVChunkReader, CountsFramesOnlyOfAlignedDataAfterAUsableFormat)
         EXPECT_FALSE(result.sampleCount);
         EXPECT_FALSE(result.dataIsAligned);
     }
+}
+
+TEST(WAVChunkReader, ResultsHashOverEveryField)
+{
+    const WAVParseResult base{.format = stereo16, .formType = "WAVE"};
+    const auto changed = [&](const std::function<void(WAVParseResult&)>& change) {
+        WAVParseResult result = base;
+        change(result);
+        return result;
+    };
+    expectHashedOverEveryField(base, {
+                                         changed([](auto& r) { r.format = std::nullopt; }),
+                                         changed([](auto& r) { r.format->audioFormat = 3; }),
+                                         changed([](auto& r) { r.format->channels = 1; }),
+                                         changed([](auto& r) { r.format->sampleRate = 44'100; }),
+                                         changed([](auto& r) { r.format->byteRate = 1; }),
+                                         changed([](auto& r) { r.format->blockAlign = 2; }),
+                                         changed([](auto& r) { r.format->bitsPerSample = 24; }),
+                                         changed([](auto& r) { r.dataSize = 4; }),
+                                         changed([](auto& r) { r.sampleCount = 0; }),
+                                         changed([](auto& r) { r.dataIsAligned = true; }),
+                                         changed([](auto& r) { r.bext = BWFExtension{}; }),
+                                         changed([](auto& r) { r.bext = BWFExtension{1}; }),
+                                         changed([](auto& r) { r.otherChunkIDs = {"LIST"}; }),
+                                         changed([](auto& r) { r.truncated = true; }),
+                                         changed([](auto& r) { r.walkIncomplete = true; }),
+                                         changed([](auto& r) { r.formType = "WAVF"; }),
+                                         changed([](auto& r) { r.dataOffset = 0; }),
+                                     });
 }
 
 TEST(WAVChunkReader, TellsACutFileFromAShortWindowAtEveryByte)

@@ -2,26 +2,23 @@
 
 #include "QuendrelApp/Appearance/Theme/Typography.h"
 
-#include <QFile>
 #include <QFontDatabase>
-#include <QHash>
 #include <QSvgRenderer>
 
-namespace wexla::WexlaBrand {
+namespace wexla {
 
 namespace {
 
-QStringList registerFonts()
-{
-    const QString path = ":/WEXLADisplay-Regular.otf";
-    return QFile::exists(path)
-               ? QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(path))
-               : QStringList();
-}
+constexpr auto displayFontFile = "WEXLADisplay-Regular.otf";
 
-QIcon render(const QString& name)
+std::optional<QStringList> displayFamilies;
+
+std::optional<QIcon> render(const QByteArray& picture)
 {
-    QSvgRenderer renderer(":/brand/" + name + ".svg");
+    QSvgRenderer renderer(picture);
+    if (!renderer.isValid())
+        return std::nullopt;
+
     QIcon icon;
     for (const int side : {16, 24, 32, 40, 48, 64, 80, 128, 256}) {
         QPixmap pixmap(side, side);
@@ -34,37 +31,62 @@ QIcon render(const QString& name)
     return icon;
 }
 
-QIcon cached(const QString& name)
+} // namespace
+
+std::optional<QIcon> BrandMarks::mark(ColorScheme scheme)
 {
-    static QHash<QString, QIcon> icons;
-    if (!icons.contains(name))
-        icons.insert(name, render(name));
-    return icons.value(name);
+    const QString name = scheme == ColorScheme::dark ? "wexla-manager-mark-dark" : "wexla-manager-mark-light";
+    if (const auto found = m_markCache.constFind(name); found != m_markCache.cend())
+        return *found;
+
+    std::optional<QByteArray> picture = m_bundle.contents("brand/" + name + ".svg");
+    if (!picture)
+        picture = m_bundle.contents(name + ".svg");
+    const std::optional<QIcon> icon = picture ? render(*picture) : std::nullopt;
+    if (icon)
+        m_markCache.insert(name, *icon);
+    return icon;
 }
 
-} // namespace
+namespace WexlaBrand {
 
 QColor accent(ColorScheme scheme)
 {
-    return QColor(scheme == ColorScheme::dark ? 0xAF52DE : 0x7E2CB8);
+    return QColor(scheme == ColorScheme::dark ? accentDark : accentLight);
+}
+
+void registerFontsIfNeeded()
+{
+    if (displayFamilies)
+        return;
+    displayFamilies.emplace();
+    if (const auto file = ResourceBundle::main().contents(displayFontFile))
+        *displayFamilies =
+            QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFontFromData(*file));
 }
 
 QFont display(int size)
 {
-    static const QStringList families = registerFonts();
-    QFont font = families.isEmpty() ? textFont(TextRole::title) : QFont(families);
+    registerFontsIfNeeded();
+    // The title role is the semibold interface font.
+    QFont font = displayFamilies->isEmpty() ? textFont(TextRole::title) : QFont(*displayFamilies);
     font.setPixelSize(size);
     return font;
 }
 
-QIcon mark(ColorScheme scheme)
+std::optional<QIcon> mark(ColorScheme scheme)
 {
-    return cached(scheme == ColorScheme::dark ? "wexla-manager-mark-dark" : "wexla-manager-mark-light");
+    static BrandMarks marks(ResourceBundle::main());
+    return marks.mark(scheme);
 }
 
 QIcon applicationIcon()
 {
-    return cached("wexla-manager-icon");
+    static const QIcon icon =
+        render(ResourceBundle::main().contents("brand/wexla-manager-icon.svg").value_or(""))
+            .value_or(QIcon());
+    return icon;
 }
 
-} // namespace wexla::WexlaBrand
+} // namespace WexlaBrand
+} // namespace wexla
