@@ -201,7 +201,8 @@ auto ReversibleFileMove<Record>::readManifest() const -> Records
             complete(record, holderOf(record));
             records.push_back(std::move(record));
         } catch (const Error& error) {
-            logLine("ReversibleFileMove: ignoring a record of " + manifestPath() + ": " + errorDescription(error));
+            logLine("ReversibleFileMove: ignoring a record of " + manifestPath() + ": "
+                    + errorDescription(error));
         }
     }
     return records;
