@@ -2,6 +2,7 @@
 
 #include "Support/Error.h"
 
+#include <QCoreApplication>
 #include <QDirIterator>
 #include <QRegularExpression>
 
@@ -24,6 +25,27 @@ void killWhileRepeating(std::chrono::microseconds delay, const std::function<voi
     }
     std::this_thread::sleep_for(delay);
     ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+}
+
+void killTestAfter(std::optional<std::chrono::microseconds> delay, const QString& test)
+{
+    const QByteArray program = QCoreApplication::applicationFilePath().toUtf8();
+    const QByteArray filter = ("--gtest_filter=" + test).toUtf8();
+    const pid_t child = ::fork();
+    if (child < 0)
+        throw PosixError("fork");
+    if (child == 0) {
+        const char* const arguments[] = {program.constData(), filter.constData(),
+                                         "--gtest_also_run_disabled_tests", nullptr};
+        ::execv(program.constData(), const_cast<char* const*>(arguments));
+        ::_exit(127);
+    }
+    if (delay) {
+        std::this_thread::sleep_for(*delay);
+        ::kill(child, SIGKILL);
+    }
     int status = 0;
     ::waitpid(child, &status, 0);
 }
