@@ -58,8 +58,10 @@ protected:
         std::mt19937 random(19);
         std::uniform_int_distribution<std::int64_t> moment(0, roundTrip.count());
 
+        int run = 0;
         int leftBehind = 0;
-        for (int run = 1; run <= runs && !HasFailure(); ++run) {
+        int leftAfterStart = 0;
+        while (++run <= runs && !HasFailure()) {
             SCOPED_TRACE("run " + std::to_string(run));
             startAfresh();
             killWhileRepeating(std::chrono::microseconds(moment(random)), keeper.moveAwayAndBack);
@@ -68,11 +70,14 @@ protected:
 
             CrashLeftovers::remove(PluginStore({.keychainBackend = std::make_shared<FakeKeychain>()}),
                                    *trash);
-            EXPECT_THAT(workFilesIn(keeper), testing::IsEmpty()) << workFiles.join('\n').toStdString();
+            const QStringList remaining = workFilesIn(keeper);
+            leftAfterStart += remaining.isEmpty() ? 0 : 1;
+            EXPECT_THAT(remaining, testing::IsEmpty()) << workFiles.join('\n').toStdString();
             expectWholeInOnePlace(keeper);
         }
-        std::cout << what << ": " << runs << " processes killed, " << leftBehind
-                  << " left hidden work files before the next start, none after it" << std::endl;
+        std::cout << what << ": " << run - 1 << " processes killed; hidden work files were left by "
+                  << leftBehind << " before the next start and by " << leftAfterStart << " after it"
+                  << std::endl;
     }
 
     QStringList workFilesIn(const Keeper& keeper) const

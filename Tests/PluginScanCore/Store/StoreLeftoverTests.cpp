@@ -145,8 +145,10 @@ TEST(StoreOnARealKeyring, AKilledSaveLeavesNoOrphanAndNoHiddenFileAfterTheNextSt
         std::uniform_int_distribution<std::int64_t> moment(0, round.count());
 
         constexpr int runs = 40;
+        int run = 0;
         int leftBehind = 0;
-        for (int run = 1; run <= runs && !testing::Test::HasFailure(); ++run) {
+        int leftAfterStart = 0;
+        while (++run <= runs && !testing::Test::HasFailure()) {
             SCOPED_TRACE("run " + std::to_string(run));
             killTestAfter(std::chrono::microseconds(moment(random)), editor);
             const PluginStore store;
@@ -160,13 +162,15 @@ TEST(StoreOnARealKeyring, AKilledSaveLeavesNoOrphanAndNoHiddenFileAfterTheNextSt
                 paths.sort();
                 return paths;
             };
-            const bool hasLeftovers = !workFilesBelow(folders[0]).isEmpty()
-                                      || !workFilesBelow(folders[1]).isEmpty()
-                                      || attachmentFiles() != named();
-            leftBehind += hasLeftovers ? 1 : 0;
+            const auto hasLeftovers = [&] {
+                return !workFilesBelow(folders[0]).isEmpty() || !workFilesBelow(folders[1]).isEmpty()
+                       || attachmentFiles() != named();
+            };
+            leftBehind += hasLeftovers() ? 1 : 0;
 
             FakeTrash trash;
             CrashLeftovers::remove(store, trash);
+            leftAfterStart += hasLeftovers() ? 1 : 0;
             const StoreLoadResult loaded = store.loadResult();
             EXPECT_EQ(loaded.status, StoreLoadStatus::loaded());
             EXPECT_THAT(workFilesBelow(folders[0]) + workFilesBelow(folders[1]), testing::IsEmpty());
@@ -176,8 +180,9 @@ TEST(StoreOnARealKeyring, AKilledSaveLeavesNoOrphanAndNoHiddenFileAfterTheNextSt
                     EXPECT_EQ(attachmentContent(item, index), QByteArray(256 * 1024, 'a'));
             }
         }
-        std::cout << "Store: " << runs << " processes killed, " << leftBehind
-                  << " left an orphan or a hidden file before the next start, none after it" << std::endl;
+        std::cout << "Store: " << run - 1 << " processes killed; an orphan or a hidden file was left by "
+                  << leftBehind << " before the next start and by " << leftAfterStart << " after it"
+                  << std::endl;
     });
 }
 
