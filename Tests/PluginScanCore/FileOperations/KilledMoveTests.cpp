@@ -11,8 +11,11 @@
 #include "Support/Collections.h"
 #include "Support/FileTree.h"
 #include "Support/Files.h"
+#include "Support/Json.h"
 #include "Support/Paths.h"
 #include "Support/Uuid.h"
+
+#include <QJsonObject>
 
 #include <iostream>
 #include <random>
@@ -150,6 +153,30 @@ TEST_F(KilledMove, IntoTheQuarantineAndBackLeavesTheInstallerWholeInOnePlaceAndN
         {root},
     };
     killRepeatedly(keeper, "Downloads quarantine", 20);
+}
+
+TEST(TrashLeftovers, AMoveCutShortBetweenItsRenamesKeepsTheSourceOnlyOnProofOfADuplicate)
+{
+    FreedesktopTrash trash;
+    const QString item = writeBundle(scratchPath("installed/Verb.vst3"));
+    const QMap<QString, QByteArray> whole = snapshot(item);
+    for (const bool isDuplicate : {true, false}) {
+        SCOPED_TRACE(isDuplicate ? "duplicate" : "changed");
+        const QString trashed = trash.reserve(item);
+        FileTree::copy(item, trashed);
+        if (!isDuplicate)
+            writeFile(trashed + "/Contents/Binary", "c0de");
+        const QString journal = Locations::inSupportFolder("TrashMoves/" + newUuid() + ".json");
+        writeFile(journal, Json::serialize(QJsonObject{{"source", item}, {"destination", trashed}},
+                                           JsonLayout::compact));
+
+        trash.removeLeftovers();
+        EXPECT_EQ(snapshot(item), whole);
+        EXPECT_EQ(Files::exists(trashed), !isDuplicate);
+        EXPECT_EQ(Files::exists(Locations::inHome(".local/share/Trash/info/Verb.vst3.trashinfo")),
+                  !isDuplicate);
+        EXPECT_FALSE(Files::exists(journal));
+    }
 }
 
 } // namespace
