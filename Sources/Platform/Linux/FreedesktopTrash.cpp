@@ -6,6 +6,7 @@
 #include "Support/FileTree.h"
 #include "Support/Files.h"
 #include "Support/Json.h"
+#include "Support/Log.h"
 #include "Support/Paths.h"
 #include "Support/Uuid.h"
 
@@ -85,9 +86,15 @@ void FreedesktopTrash::removeLeftovers()
 {
     Files::removeAbandonedTemporaries(m_journals);
     for (const DirectoryEntry& entry : Files::listIfReadable(m_journals)) {
-        if (entry.kind == FileKind::regular && entry.name.endsWith(u".json")
-            && isUuid(Paths::stem(entry.name)))
-            settle(Paths::join(m_journals, entry.name));
+        const QString journal = Paths::join(m_journals, entry.name);
+        if (entry.kind != FileKind::regular || !entry.name.endsWith(u".json")
+            || !isUuid(Paths::stem(entry.name)))
+            continue;
+        try {
+            settle(journal, Ending::crashed);
+        } catch (const Error& error) {
+            logLine("FreedesktopTrash: keeping " + journal + ": " + errorDescription(error));
+        }
     }
 }
 
@@ -103,11 +110,11 @@ void FreedesktopTrash::moveRecorded(const QString& source, const QString& destin
                                     const QString& workId) const
 {
     const QScopeGuard settleAfterwards(
-        [&] { attempt([&] { settle(Paths::join(m_journals, workId + ".json")); }); });
+        [&] { attempt([&] { settle(Paths::join(m_journals, workId + ".json"), Ending::returned); }); });
     FileMove::move(source, destination, workId);
 }
 
-void FreedesktopTrash::settle(const QString& journal) const
+void FreedesktopTrash::settle(const QString& journal, Ending ending) const
 {
     const QString workId = Paths::stem(journal);
     const JsonReader move = Json::parse(Files::read(journal, Files::mebibyte, Links::noFollow));
@@ -116,10 +123,14 @@ void FreedesktopTrash::settle(const QString& journal) const
 
     FileMove::removeLeftovers(source, workId);
     FileMove::removeLeftovers(destination, workId);
-    // Cut short between its two renames, the move left the item whole in both places. It is taken back,
-    // as nobody has recorded it yet, but only on proof that the copy is no different.
-    if (Files::status(source) && Files::status(destination) && FileTree::areDuplicates(source, destination))
-        FileMove::discard(destination, workId);
+    // Cut short between its two renames, the move left the item whole in both places. The copy in the
+    // Trash goes, and only on proof that it is no different: what is outside may have been put there
+    // since, and a move that returned has said what became of it.
+    const QString trashed = Paths::parent(source) == m_items ? source : destination;
+    const QString outside = trashed == source ? destination : source;
+    if (ending == Ending::crashed && Paths::parent(trashed) == m_items && Files::status(trashed)
+        && Files::status(outside) && FileTree::areDuplicates(trashed, outside))
+        FileMove::discard(trashed, workId);
     // A note is released only if it is the one for this move, as another program may have the name.
     for (const auto& [end, originalPath] : {std::pair(source, destination), std::pair(destination, source)}) {
         const QString note = notePath(Paths::lastComponent(end));

@@ -32,7 +32,8 @@ private:
     /// start find.
     void moveRecorded(const QString& source, const QString& destination, const QString& workId) const;
     void record(const QString& source, const QString& destination, const QString& workId) const;
-    void settle(const QString& journal) const;
+    enum class Ending { returned, crashed };
+    void settle(const QString& journal, Ending ending) const;
 
     QString m_items;
     QString m_notes;

@@ -155,27 +155,32 @@ TEST_F(KilledMove, IntoTheQuarantineAndBackLeavesTheInstallerWholeInOnePlaceAndN
     killRepeatedly(keeper, "Downloads quarantine", 20);
 }
 
-TEST(TrashLeftovers, AMoveCutShortBetweenItsRenamesKeepsTheSourceOnlyOnProofOfADuplicate)
+TEST(TrashLeftovers, AMoveCutShortBetweenItsRenamesLosesTheCopyInTheTrashOnlyOnProofOfADuplicate)
 {
     FreedesktopTrash trash;
     const QString item = writeBundle(scratchPath("installed/Verb.vst3"));
     const QMap<QString, QByteArray> whole = snapshot(item);
-    for (const bool isDuplicate : {true, false}) {
-        SCOPED_TRACE(isDuplicate ? "duplicate" : "changed");
-        const QString trashed = trash.reserve(item);
-        FileTree::copy(item, trashed);
-        if (!isDuplicate)
-            writeFile(trashed + "/Contents/Binary", "c0de");
-        const QString journal = Locations::inSupportFolder("TrashMoves/" + newUuid() + ".json");
-        writeFile(journal, Json::serialize(QJsonObject{{"source", item}, {"destination", trashed}},
-                                           JsonLayout::compact));
+    const QString note = Locations::inHome(".local/share/Trash/info/Verb.vst3.trashinfo");
+    for (const bool isPutBack : {false, true}) {
+        for (const bool isDuplicate : {true, false}) {
+            SCOPED_TRACE(std::string(isPutBack ? "back" : "away")
+                         + (isDuplicate ? ", duplicate" : ", changed"));
+            FileTree::remove(Locations::inHome(".local/share/Trash"));
+            const QString trashed = trash.reserve(item);
+            FileTree::copy(item, trashed);
+            if (!isDuplicate)
+                writeFile(trashed + "/Contents/Binary", "c0de");
+            const QString journal = Locations::inSupportFolder("TrashMoves/" + newUuid() + ".json");
+            const QJsonObject move = isPutBack ? QJsonObject{{"source", trashed}, {"destination", item}}
+                                               : QJsonObject{{"source", item}, {"destination", trashed}};
+            writeFile(journal, Json::serialize(move, JsonLayout::compact));
 
-        trash.removeLeftovers();
-        EXPECT_EQ(snapshot(item), whole);
-        EXPECT_EQ(Files::exists(trashed), !isDuplicate);
-        EXPECT_EQ(Files::exists(Locations::inHome(".local/share/Trash/info/Verb.vst3.trashinfo")),
-                  !isDuplicate);
-        EXPECT_FALSE(Files::exists(journal));
+            trash.removeLeftovers();
+            EXPECT_EQ(snapshot(item), whole);
+            EXPECT_EQ(Files::exists(trashed), !isDuplicate);
+            EXPECT_EQ(Files::exists(note), !isDuplicate);
+            EXPECT_FALSE(Files::exists(journal));
+        }
     }
 }
 
