@@ -18,6 +18,10 @@ public:
 
     /// Moves a trashed item to the destination, whose folder must exist. Never overwrites.
     virtual void putBack(const QString& trashPath, const QString& destination) = 0;
+
+    /// Clears up after moves that a crash cut short, leaving each item whole in one place. Only for a
+    /// time when no other instance can be moving anything.
+    virtual void removeLeftovers() {}
 };
 
 } // namespace wexla

@@ -133,4 +133,22 @@ FileLock::~FileLock()
     ::flock(m_file.descriptor(), LOCK_UN);
 }
 
+InstanceLock::InstanceLock(const QString& path) : m_path(path), m_file(path, O_RDWR | O_CREAT | O_NOFOLLOW)
+{
+    m_isAlone = ::flock(m_file.descriptor(), LOCK_EX | LOCK_NB) == 0;
+    if (!m_isAlone)
+        share();
+}
+
+InstanceLock::~InstanceLock()
+{
+    ::flock(m_file.descriptor(), LOCK_UN);
+}
+
+void InstanceLock::share()
+{
+    m_isAlone = false;
+    checked(m_path, [&] { return ::flock(m_file.descriptor(), LOCK_SH); });
+}
+
 } // namespace wexla

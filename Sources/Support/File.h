@@ -69,4 +69,24 @@ private:
     File m_file;
 };
 
+/// Held by every running instance of the program. Whoever comes while no other instance holds it may
+/// clear up after one that crashed, and shares it from `share` on.
+class InstanceLock {
+public:
+    /// Creates the file if need be. Waits only while another instance is clearing up.
+    explicit InstanceLock(const QString& path);
+    InstanceLock(const InstanceLock&) = delete;
+    InstanceLock& operator=(const InstanceLock&) = delete;
+    ~InstanceLock();
+
+    /// Whether no other instance runs, until `share` is called.
+    bool isAlone() const { return m_isAlone; }
+    void share();
+
+private:
+    QString m_path;
+    File m_file;
+    bool m_isAlone = false;
+};
+
 } // namespace wexla

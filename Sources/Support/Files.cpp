@@ -64,6 +64,16 @@ void rename(const QString& from, const QString& to)
     syncDirectory(folderOf(to));
 }
 
+QString temporaryName()
+{
+    return '.' + newUuid() + ".tmp";
+}
+
+bool isTemporaryName(const QString& name)
+{
+    return name.startsWith(u'.') && name.endsWith(u".tmp") && isUuid(name.sliced(1, name.size() - 5));
+}
+
 } // namespace
 
 std::optional<FileStatus> status(const QString& path, Links links)
@@ -143,7 +153,7 @@ QByteArray read(const QString& path, qint64 limit, Links links)
 
 void writeAtomically(const QString& path, QByteArrayView bytes, Access access)
 {
-    const QString temporary = Paths::join(folderOf(path), '.' + newUuid() + ".tmp");
+    const QString temporary = Paths::join(folderOf(path), temporaryName());
     try {
         nativePath(path);
         const File file(temporary, O_WRONLY | O_CREAT | O_EXCL, access == Access::ownerOnly ? 0600 : 0666);
@@ -154,6 +164,17 @@ void writeAtomically(const QString& path, QByteArrayView bytes, Access access)
         ::unlink(temporary.toUtf8().constData());
         throw PosixError(path, error.code());
     }
+}
+
+int removeAbandonedTemporaries(const QString& folder)
+{
+    int count = 0;
+    for (const DirectoryEntry& entry : listIfReadable(folder)) {
+        if (entry.kind == FileKind::regular && isTemporaryName(entry.name)
+            && ::unlink(nativePath(Paths::join(folder, entry.name)).constData()) == 0)
+            ++count;
+    }
+    return count;
 }
 
 void createDirectories(const QString& folder, Access access)

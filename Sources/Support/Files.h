@@ -53,6 +53,10 @@ QByteArray read(const QString& path, qint64 limit = 1024 * mebibyte, Links links
 /// the path is replaced, not followed.
 void writeAtomically(const QString& path, QByteArrayView bytes, Access access = Access::ownerOnly);
 
+/// Removes what interrupted atomic writes left directly in the folder, and returns how many files went.
+/// Only for a folder in which no running program can be writing.
+int removeAbandonedTemporaries(const QString& folder);
+
 /// Creates the folder and whichever of its parents are missing.
 void createDirectories(const QString& folder, Access access = Access::ownerOnly);
 

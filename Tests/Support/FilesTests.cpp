@@ -1,6 +1,7 @@
 #include "Helpers/Testing.h"
 #include "Support/Files.h"
 #include "Support/Paths.h"
+#include "Support/Uuid.h"
 
 namespace wexla::test {
 namespace {
@@ -53,6 +54,35 @@ TEST(Files, MovingAsideNeverReplacesAnEarlierCopy)
     EXPECT_EQ(Files::moveAside(writeFile(path, "first"), now), path + ".corrupt-1700");
     EXPECT_EQ(Files::moveAside(writeFile(path, "second"), now), path + ".corrupt-1700-2");
     EXPECT_EQ(Files::read(path + ".corrupt-1700"), "first");
+}
+
+TEST(InstanceLock, OnlyTheFirstOfInstancesIsAloneAndOnlyUntilItShares)
+{
+    const QString path = scratchPath("instances.lock");
+    {
+        InstanceLock first(path);
+        EXPECT_TRUE(first.isAlone());
+        // Until the first shares, a second would wait; a lock on another descriptor behaves as another
+        // process's would.
+        first.share();
+        const InstanceLock second(path);
+        EXPECT_FALSE(first.isAlone());
+        EXPECT_FALSE(second.isAlone());
+    }
+    EXPECT_TRUE(InstanceLock(path).isAlone());
+}
+
+TEST(Files, OnlyTheTemporaryFilesOfAtomicWritesCountAsAbandoned)
+{
+    const QString folder = makeFolder(scratchPath("data"));
+    const QString abandoned = writeFile(folder + '/' + '.' + newUuid() + ".tmp");
+    const QStringList kept{
+        writeFile(folder + "/." + newUuid().toLower() + ".tmp"), writeFile(folder + "/.notes.tmp"),
+        makeFolder(folder + '/' + '.' + newUuid() + ".tmp"), writeFile(folder + "/store.json")};
+    EXPECT_EQ(Files::removeAbandonedTemporaries(folder), 1);
+    EXPECT_FALSE(Files::exists(abandoned));
+    for (const QString& path : kept)
+        EXPECT_TRUE(Files::exists(path)) << path;
 }
 
 TEST(Paths, BeingInsideIsNotSharingAPrefix)

@@ -3,9 +3,14 @@
 #include "Platform/FileMove.h"
 #include "Platform/Locations.h"
 #include "Support/Environment.h"
+#include "Support/FileTree.h"
 #include "Support/Files.h"
+#include "Support/Json.h"
+#include "Support/Log.h"
 #include "Support/Paths.h"
+#include "Support/Uuid.h"
 
+#include <QJsonObject>
 #include <QScopeGuard>
 #include <QUrl>
 
@@ -49,7 +54,10 @@ std::optional<File> createUnlessTaken(const QString& path)
 
 } // namespace
 
-FreedesktopTrash::FreedesktopTrash() : m_items(inTrash("files")), m_notes(inTrash("info")) {}
+FreedesktopTrash::FreedesktopTrash(std::optional<QString> journals)
+    : m_items(inTrash("files")), m_notes(inTrash("info")),
+      m_journals(journals.value_or(Locations::inSupportFolder("TrashMoves")))
+{}
 
 QStringList FreedesktopTrash::folders() const
 {
@@ -58,19 +66,84 @@ QStringList FreedesktopTrash::folders() const
 
 QString FreedesktopTrash::put(const QString& path)
 {
-    QString trashPath = reserve(path);
+    // The journal comes before the note, so that a crash leaves no note that nobody knows of.
+    const QString workId = newUuid();
+    QString trashPath = reserve(path, [&](const QString& candidate) { record(path, candidate, workId); });
     const QScopeGuard release([&] { releaseIfVacant(trashPath); });
-    FileMove::move(path, trashPath);
+    moveRecorded(path, trashPath, workId);
     return trashPath;
 }
 
 void FreedesktopTrash::putBack(const QString& trashPath, const QString& destination)
 {
-    FileMove::move(trashPath, destination);
+    const QString workId = newUuid();
+    record(trashPath, destination, workId);
+    moveRecorded(trashPath, destination, workId);
     releaseIfVacant(trashPath);
 }
 
-QString FreedesktopTrash::reserve(const QString& path) const
+void FreedesktopTrash::removeLeftovers()
+{
+    Files::removeAbandonedTemporaries(m_journals);
+    for (const DirectoryEntry& entry : Files::listIfReadable(m_journals)) {
+        const QString journal = Paths::join(m_journals, entry.name);
+        if (entry.kind != FileKind::regular || !entry.name.endsWith(u".json")
+            || !isUuid(Paths::stem(entry.name)))
+            continue;
+        try {
+            settle(journal, Ending::crashed);
+        } catch (const Error& error) {
+            logLine("FreedesktopTrash: keeping " + journal + ": " + errorDescription(error));
+        }
+    }
+}
+
+void FreedesktopTrash::record(const QString& source, const QString& destination, const QString& workId) const
+{
+    Files::createDirectories(m_journals);
+    Files::writeAtomically(
+        Paths::join(m_journals, workId + ".json"),
+        Json::serialize(QJsonObject{{"source", source}, {"destination", destination}}, JsonLayout::compact));
+}
+
+void FreedesktopTrash::moveRecorded(const QString& source, const QString& destination,
+                                    const QString& workId) const
+{
+    const QScopeGuard settleAfterwards(
+        [&] { attempt([&] { settle(Paths::join(m_journals, workId + ".json"), Ending::returned); }); });
+    FileMove::move(source, destination, workId);
+}
+
+void FreedesktopTrash::settle(const QString& journal, Ending ending) const
+{
+    const QString workId = Paths::stem(journal);
+    const JsonReader move = Json::parse(Files::read(journal, Files::mebibyte, Links::noFollow));
+    const QString source = move["source"].as<QString>();
+    const QString destination = move["destination"].as<QString>();
+
+    FileMove::removeLeftovers(source, workId);
+    FileMove::removeLeftovers(destination, workId);
+    // Cut short between its two renames, the move left the item whole in both places. The copy in the
+    // Trash goes, and only on proof that it is no different: what is outside may have been put there
+    // since, and a move that returned has said what became of it.
+    const QString trashed = Paths::parent(source) == m_items ? source : destination;
+    const QString outside = trashed == source ? destination : source;
+    if (ending == Ending::crashed && Paths::parent(trashed) == m_items && Files::status(trashed)
+        && Files::status(outside) && FileTree::areDuplicates(trashed, outside))
+        FileMove::discard(trashed, workId);
+    // A note is released only if it is the one for this move, as another program may have the name.
+    for (const auto& [end, originalPath] : {std::pair(source, destination), std::pair(destination, source)}) {
+        const QString note = notePath(Paths::lastComponent(end));
+        if (Paths::parent(end) == m_items && Files::status(note)
+            && Files::read(note, Files::mebibyte, Links::noFollow)
+                   .contains(noteFor(originalPath).split('\n')[1]))
+            releaseIfVacant(end);
+    }
+    Files::removeFile(journal);
+}
+
+QString FreedesktopTrash::reserve(const QString& path,
+                                  const std::function<void(const QString& trashPath)>& beforeClaiming) const
 {
     Files::createDirectories(m_items);
     Files::createDirectories(m_notes);
@@ -78,7 +151,11 @@ QString FreedesktopTrash::reserve(const QString& path) const
     for (int number = 1;; ++number) {
         const QString name = numberedName(path, number);
         QString trashPath = Paths::join(m_items, name);
-        const auto note = Files::status(trashPath) ? std::nullopt : createUnlessTaken(notePath(name));
+        if (Files::status(trashPath))
+            continue;
+        if (beforeClaiming)
+            beforeClaiming(trashPath);
+        const auto note = createUnlessTaken(notePath(name));
         if (!note)
             continue;
 

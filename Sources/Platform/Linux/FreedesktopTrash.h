@@ -2,28 +2,42 @@
 
 #include "Platform/Trash.h"
 
+#include <functional>
+#include <optional>
+
 namespace wexla {
 
 /// The home Trash of the freedesktop.org standard, from which a file manager can put things back too.
 class FreedesktopTrash : public Trash {
 public:
-    FreedesktopTrash();
+    /// The moves under way are recorded in `journals`, by default a folder of the support folder.
+    explicit FreedesktopTrash(std::optional<QString> journals = std::nullopt);
 
     QStringList folders() const override;
     QString put(const QString& path) override;
     void putBack(const QString& trashPath, const QString& destination) override;
+    void removeLeftovers() override;
 
     /// Claims a free name by writing the note of where the item comes from, and returns the path to
     /// which the item is to be moved.
-    QString reserve(const QString& path) const;
+    /// `beforeClaiming` is told of each name before it is tried.
+    QString reserve(const QString& path,
+                    const std::function<void(const QString& trashPath)>& beforeClaiming = {}) const;
     /// Removes that note, unless an item lies at the path.
     void releaseIfVacant(const QString& trashPath) const;
 
 private:
     QString notePath(const QString& name) const;
+    /// A move between volumes leaves its work under a hidden name, which the journal lets a later
+    /// start find.
+    void moveRecorded(const QString& source, const QString& destination, const QString& workId) const;
+    void record(const QString& source, const QString& destination, const QString& workId) const;
+    enum class Ending { returned, crashed };
+    void settle(const QString& journal, Ending ending) const;
 
     QString m_items;
     QString m_notes;
+    QString m_journals;
 };
 
 } // namespace wexla

@@ -17,12 +17,6 @@
 namespace wexla {
 namespace {
 
-QString quarantineFolder()
-{
-    return Text::nonEmpty(environmentValue("QUENDREL_DOWNLOADS_QUARANTINE"))
-        .value_or(Locations::inSupportFolder("DownloadsQuarantine"));
-}
-
 QString expanded(const QString& folder)
 {
     return Paths::standardized(Locations::expandingTilde(folder));
@@ -125,6 +119,12 @@ void DownloadsCleaner::restore(const DownloadsItem& item) const
     } catch (const QuarantineError& error) {
         throw asCleanerError(error);
     }
+}
+
+QString DownloadsCleaner::quarantineFolder()
+{
+    return Text::nonEmpty(environmentValue("QUENDREL_DOWNLOADS_QUARANTINE"))
+        .value_or(Locations::inSupportFolder("DownloadsQuarantine"));
 }
 
 } // namespace wexla

@@ -23,6 +23,8 @@ public:
     explicit DownloadsCleaner(const std::optional<QStringList>& directories = std::nullopt,
                               Save saveImpl = {}, Move rollbackMoveImpl = {});
 
+    static QString quarantineFolder();
+
     /// Takes an inventory of the plug-ins first, so it does not belong on the main thread.
     std::vector<DownloadsItem> scan() const;
     /// Folder by folder, in order of name. A folder that cannot be listed contributes nothing.

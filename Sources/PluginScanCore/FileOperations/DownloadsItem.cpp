@@ -8,7 +8,7 @@ DownloadsItem DownloadsItem::fromJson(const JsonReader& json)
 {
     return {
         .id = json["id"].as<QString>(),
-        .fileName = json["fileName"].as<QString>(),
+        .fileName = json["fileName"].valueOr<QString>(),
         .path = json["path"].as<QString>(),
         .size = json["size"].valueOr<qint64>(),
         .matchedPlugin = json["matchedPlugin"].optional<QString>(),

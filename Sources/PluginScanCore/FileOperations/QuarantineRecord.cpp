@@ -12,7 +12,7 @@ QuarantineRecord QuarantineRecord::fromJson(const JsonReader& json)
         .format = json["format"].valueOr<QString>(),
         .manufacturer = json["manufacturer"].optional<QString>(),
         .originalPath = json["originalPath"].as<QString>(),
-        .quarantinePath = json["quarantinePath"].as<QString>(),
+        .quarantinePath = json["quarantinePath"].valueOr<QString>(),
         .movedAt = json["movedAt"].valueOr<QString>(),
     };
 }

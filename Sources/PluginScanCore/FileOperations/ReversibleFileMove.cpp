@@ -23,6 +23,19 @@ Value readJson(const QString& path)
     return Json::decode<Value>(Files::read(path, largestFile, Links::noFollow));
 }
 
+/// Fills in what a record may lack because it can be worked out from the rest.
+void complete(QuarantineRecord& record, const Holder& holder)
+{
+    if (record.quarantinePath.isEmpty())
+        record.quarantinePath = holder.payloadPath();
+}
+
+void complete(DownloadsItem& item, const Holder& holder)
+{
+    if (item.fileName.isEmpty())
+        item.fileName = Paths::lastComponent(holder.payloadPath());
+}
+
 template <class Record>
 std::vector<Record> without(const std::vector<Record>& records, const Record& unwanted)
 {
@@ -166,8 +179,10 @@ auto ReversibleFileMove<Record>::readJournals() const -> Records
             continue;
         try {
             Record record = readJson<Record>(path);
-            if (holderOf(record).id() != entry.name)
+            const Holder holder = holderOf(record);
+            if (holder.id() != entry.name)
                 throw QuarantineError::unsafeRecord(record.id);
+            complete(record, holder);
             journals.push_back(std::move(record));
         } catch (const Error& error) {
             logLine("ReversibleFileMove: ignoring " + path + ": " + errorDescription(error));
@@ -179,10 +194,30 @@ auto ReversibleFileMove<Record>::readJournals() const -> Records
 template <class Record>
 auto ReversibleFileMove<Record>::readManifest() const -> Records
 {
+    Records records;
+    for (const QJsonValue& entry : readManifestEntries()) {
+        try {
+            Record record = JsonReader(entry).as<Record>();
+            complete(record, holderOf(record));
+            records.push_back(std::move(record));
+        } catch (const Error& error) {
+            logLine("ReversibleFileMove: ignoring a record of " + manifestPath() + ": "
+                    + errorDescription(error));
+        }
+    }
+    return records;
+}
+
+template <class Record>
+QJsonArray ReversibleFileMove<Record>::readManifestEntries() const
+{
     if (!Files::status(manifestPath()))
         return {};
     try {
-        return readJson<Records>(manifestPath());
+        const JsonReader manifest = Json::parse(Files::read(manifestPath(), largestFile, Links::noFollow));
+        if (!manifest.raw().isArray())
+            manifest.as<Records>();
+        return manifest.raw().toArray();
     } catch (const JsonError& error) {
         throw QuarantineError::unsafeRecord(manifestPath() + ": " + errorDescription(error));
     }
@@ -191,10 +226,19 @@ auto ReversibleFileMove<Record>::readManifest() const -> Records
 template <class Record>
 void ReversibleFileMove<Record>::save(const Records& manifest) const
 {
-    if (m_overrides.save)
+    if (m_overrides.save) {
         m_overrides.save(manifest);
-    else
-        Files::writeAtomically(manifestPath(), Json::encode(manifest, JsonLayout::pretty));
+        return;
+    }
+    // A record that cannot be read is kept as it stands, for a later version or a person to mend.
+    QJsonArray entries;
+    for (const QJsonValue& entry : readManifestEntries()) {
+        if (!attempt([&] { holderOf(JsonReader(entry).as<Record>()); }))
+            entries.append(entry);
+    }
+    for (const Record& record : manifest)
+        entries.append(JsonWriter::valueOf(record, JsonDates::secondsSinceReferenceDate));
+    Files::writeAtomically(manifestPath(), Json::serialize(entries, JsonLayout::pretty));
 }
 
 template <class Record>

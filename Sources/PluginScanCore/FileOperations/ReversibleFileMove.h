@@ -2,6 +2,8 @@
 
 #include "PluginScanCore/FileOperations/Holder.h"
 
+#include <QJsonArray>
+
 #include <functional>
 #include <vector>
 
@@ -44,7 +46,9 @@ private:
 
     Records readRecovered() const;
     Records readJournals() const;
+    /// Without the records that cannot be read, whose loss costs no other.
     Records readManifest() const;
+    QJsonArray readManifestEntries() const;
     void save(const Records& manifest) const;
     QString manifestPath() const;
     QString lockPath() const;

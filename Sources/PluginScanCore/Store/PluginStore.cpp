@@ -2,13 +2,18 @@
 
 #include "Platform/LicenseVault.h"
 #include "Platform/Locations.h"
+#include "PluginScanCore/Store/KeychainAccounts.h"
+#include "PluginScanCore/Store/SafeFilePath.h"
 #include "PluginScanCore/Store/SaveJournal.h"
+#include "PluginScanCore/Store/SecretEnvelopes.h"
 #include "PluginScanCore/Store/StoreLoad.h"
 #include "PluginScanCore/Store/StoreSave.h"
 #include "PluginScanCore/Vault/VaultAttachmentStore.h"
 #include "PluginScanCore/Vault/VaultIdentifiers.h"
 #include "Support/Collections.h"
 #include "Support/Environment.h"
+#include "Support/Files.h"
+#include "Support/Paths.h"
 
 namespace wexla {
 namespace {
@@ -73,6 +78,57 @@ void PluginStore::discardUncommittedImport(const std::vector<VaultItem>& items,
     VaultTransfer::validatePathAliases(concatenated(items, kept));
 
     locked.removeAttachments(difference(attachmentsOf(items), attachmentsOf(kept)), attachmentDirectory());
+}
+
+int PluginStore::removeOrphanAttachments() const
+{
+    const LockedStore locked(*this);
+    QSet<QString> named;
+    const auto name = [&](const QString& itemID, const QString& attachmentID) {
+        named.insert(itemID + '/' + attachmentID);
+    };
+
+    const Secrets secrets = keychainBackend().readAll();
+    std::vector<VaultItem> namers =
+        concatenated(locked.savedVaultItems(), KeychainAccounts::vaultKeyIdentities(secrets));
+    if (const auto journal = SaveJournal(locked).read()) {
+        for (const auto& attachments : {journal->stagedAttachments, journal->obsoleteAttachments}) {
+            for (const auto& [itemID, attachmentID] : attachments)
+                name(itemID, attachmentID);
+        }
+        // The older secrets that a roll back would put back.
+        for (const auto& [account, backupAccount] : journal->backups.asKeyValueRange()) {
+            const auto itemID = KeychainAccounts::vaultItemID(account);
+            const auto envelope = VaultSecretEnvelope::decode(secrets.value(backupAccount));
+            if (itemID && envelope)
+                namers.push_back({.id = *itemID, .attachmentKeys = envelope->attachmentKeys});
+        }
+    }
+    for (const VaultItem& item : namers) {
+        for (const VaultAttachmentMeta& attachment : item.attachments)
+            name(item.id, attachment.id);
+        for (const QString& attachmentID : item.attachmentKeys.keys())
+            name(item.id, attachmentID);
+    }
+
+    int removed = 0;
+    const QString directory = attachmentDirectory();
+    for (const DirectoryEntry& folder : Files::listIfReadable(directory)) {
+        if (folder.kind != FileKind::directory || !SafeFilePath::isSafePathComponent(folder.name))
+            continue;
+        const QString itemFolder = Paths::join(directory, folder.name);
+        removed += Files::removeAbandonedTemporaries(itemFolder);
+        for (const DirectoryEntry& file : Files::listIfReadable(itemFolder)) {
+            const QString attachmentID = Paths::stem(file.name);
+            if (file.kind == FileKind::regular && file.name == attachmentID + ".bin"
+                && SafeFilePath::isSafePathComponent(attachmentID)
+                && !named.contains(folder.name + '/' + attachmentID)) {
+                VaultAttachmentStore::remove(folder.name, attachmentID, directory);
+                ++removed;
+            }
+        }
+    }
+    return removed;
 }
 
 } // namespace wexla

@@ -49,6 +49,11 @@ public:
     void discardUncommittedImport(const std::vector<VaultItem>& items,
                                   const std::vector<VaultItem>& existing) const;
 
+    /// Removes the attachment files that no vault item of the data file, no Keychain envelope and no
+    /// unfinished save names, and returns how many went. Throws, removing nothing, when any of those
+    /// cannot be read. Only for a time when no other instance can be adding an attachment.
+    int removeOrphanAttachments() const;
+
 private:
     QString m_path;
     QString m_keychainService;

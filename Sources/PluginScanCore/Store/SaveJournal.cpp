@@ -22,17 +22,13 @@ std::vector<VaultItem> identitiesOf(const QStringList& accounts,
     return identities;
 }
 
-QString backedUpSecret(const Secrets& secrets, const QString& backupAccount)
-{
-    if (!secrets.contains(backupAccount))
-        throw StoreTransactionError::missingBackup();
-    return secrets[backupAccount];
-}
-
 Secrets asBefore(const StoreTransaction& transaction, Secrets secrets)
 {
-    for (const auto& [account, backupAccount] : transaction.backups.asKeyValueRange())
-        secrets.insert(account, backedUpSecret(secrets, backupAccount));
+    // Where the older secret is gone, the newer one is all that is left of it.
+    for (const auto& [account, backupAccount] : transaction.backups.asKeyValueRange()) {
+        if (const auto backedUp = lookUp(secrets, backupAccount))
+            secrets.insert(account, *backedUp);
+    }
     for (const QString& account : transaction.absentAccounts)
         secrets.remove(account);
     return secrets;
@@ -80,22 +76,33 @@ void SaveJournal::verify() const
         state(*transaction);
 }
 
-void SaveJournal::finish(const StoreTransaction& transaction) const
+std::optional<QString> SaveJournal::finish(const StoreTransaction& transaction, Date now) const
 {
     const bool isCommitted = state(transaction) == TransactionState::committed;
+    bool isWhole = true;
     // Most edits change no secret, and reading the Keychain is the slowest step of all.
     if (!transaction.touchesOnlyTheDataFile()) {
         const Secrets secrets = m_locked.keychain().readAll();
         if (isCommitted)
             commit(transaction, secrets);
         else
-            rollBack(transaction, secrets);
+            isWhole = rollBack(transaction, secrets);
     }
 
     // The journal goes first: backups without it are collected, but it is stuck without them.
-    m_locked.store().persistence().remove(path());
+    std::optional<QString> setAside;
+    if (isWhole) {
+        m_locked.store().persistence().remove(path());
+    } else {
+        // Run again, it would change nothing more, so it goes where a person can look at it.
+        setAside = Files::moveAside(path(), now);
+        logLine(
+            "PluginStore: a Keychain backup was missing, so the newer secret was kept; the journal was moved to "
+            + *setAside);
+    }
     for (const QString& backupAccount : transaction.backups)
         m_locked.keychain().remove(backupAccount);
+    return setAside;
 }
 
 void SaveJournal::commit(const StoreTransaction& transaction, const Secrets& secrets) const
@@ -108,23 +115,40 @@ void SaveJournal::commit(const StoreTransaction& transaction, const Secrets& sec
     m_locked.removeAttachments(transaction.obsoleteAttachments, transaction.attachmentDirectory);
 }
 
-void SaveJournal::rollBack(const StoreTransaction& transaction, const Secrets& secrets) const
+bool SaveJournal::rollBack(const StoreTransaction& transaction, const Secrets& secrets) const
 {
     validateIdentifiers(m_locked.savedVaultItems(), secrets,
                         identitiesOf(transaction.accounts(), transaction.stagedAttachments));
 
-    for (const QString& account : Text::sorted(transaction.backups.keys()))
-        m_locked.keychain().store(backedUpSecret(secrets, transaction.backups[account]), account);
+    bool isWhole = true;
+    for (const QString& account : Text::sorted(transaction.backups.keys())) {
+        if (const auto backedUp = lookUp(secrets, transaction.backups[account]))
+            m_locked.keychain().store(*backedUp, account);
+        else
+            isWhole = false;
+    }
     for (const QString& account : transaction.absentAccounts)
         m_locked.keychain().remove(account);
     m_locked.removeAttachments(transaction.stagedAttachments, transaction.attachmentDirectory);
+    return isWhole;
+}
+
+std::optional<QString> SaveJournal::finishLeftover(Date now) const
+{
+    std::optional<QString> setAside;
+    const bool isSettled = attempt([&] {
+        if (const auto transaction = read())
+            setAside = finish(*transaction, now);
+    });
+    if (!isSettled)
+        logLine("PluginStore: transaction recovery pending at " + path());
+    return setAside;
 }
 
 Secrets SaveJournal::settledSecrets() const
 {
+    finishLeftover();
     const auto transaction = read();
-    if (transaction && !attempt([&] { finish(*transaction); }))
-        logLine("PluginStore: transaction recovery pending at " + path());
 
     Secrets secrets = m_locked.keychain().readAll();
     if (transaction && Files::status(path())) {

@@ -23,7 +23,12 @@ public:
     void verify() const;
 
     /// Commits or rolls back, as the state demands. It can be interrupted and run again at any step.
-    void finish(const StoreTransaction& transaction) const;
+    /// A roll back that misses a backup keeps the newer secret of that account, goes on with the rest
+    /// and moves the journal aside, whose new path it returns.
+    std::optional<QString> finish(const StoreTransaction& transaction, Date now = Date::now()) const;
+    /// Finishes what an interrupted save left, if it can; gives the journal's new path if it was moved
+    /// aside.
+    std::optional<QString> finishLeftover(Date now = Date::now()) const;
 
     /// The secrets that belong to the data file as it is now, even if an unfinished save cannot be
     /// finished yet.
@@ -34,7 +39,8 @@ public:
 
 private:
     void commit(const StoreTransaction& transaction, const Secrets& secrets) const;
-    void rollBack(const StoreTransaction& transaction, const Secrets& secrets) const;
+    /// False when a backup was missing.
+    bool rollBack(const StoreTransaction& transaction, const Secrets& secrets) const;
 
     const LockedStore& m_locked;
 };

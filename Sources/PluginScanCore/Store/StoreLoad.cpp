@@ -196,7 +196,11 @@ StoreLoadResult loadLocked(const LockedStore& locked, Date now)
         return blockedLoad(locked.store(), "Transaction recovery could not establish metadata state: "
                                                + errorDescription(error));
     }
-    return bytes ? loadFromFile(locked, *bytes, now) : loadWithoutFile(locked);
+    const std::optional<QString> setAsideJournal = SaveJournal(locked).finishLeftover(now);
+    StoreLoadResult result = bytes ? loadFromFile(locked, *bytes, now) : loadWithoutFile(locked);
+    if (setAsideJournal && !result.status.isDegraded())
+        result.status = StoreLoadStatus::journalSetAside(*setAsideJournal);
+    return result;
 }
 
 StoreLoadResult blockedLoad(const PluginStore& store, const QString& reason, UserData data)

@@ -12,6 +12,9 @@ struct StoreLoadStatus {
         corruptionIsolationFailed,
         absent,
         loaded,
+        /// An interrupted save could not be undone as its journal said, for want of a Keychain backup.
+        /// It was undone as far as it could be, keeping the newer secrets, and its journal moved aside.
+        journalSetAside,
     };
 
     Kind kind = Kind::absent;
@@ -25,10 +28,17 @@ struct StoreLoadStatus {
     {
         return {Kind::corruptionIsolationFailed, originalPath, reason};
     }
+    static StoreLoadStatus journalSetAside(const QString& journalPath)
+    {
+        return {Kind::journalSetAside, journalPath};
+    }
     static StoreLoadStatus absent() { return {Kind::absent}; }
     static StoreLoadStatus loaded() { return {Kind::loaded}; }
 
-    bool isDegraded() const { return kind == Kind::corrupted || blocksWrites(); }
+    bool isDegraded() const
+    {
+        return kind == Kind::corrupted || kind == Kind::journalSetAside || blocksWrites();
+    }
     bool blocksWrites() const { return kind == Kind::corruptionIsolationFailed; }
 
     bool operator==(const StoreLoadStatus&) const = default;

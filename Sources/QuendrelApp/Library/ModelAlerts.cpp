@@ -36,7 +36,10 @@ void ModelAlerts::showNextSoon()
 
 void ModelAlerts::showStoreLoadWarning()
 {
-    m_alert = showAlert(m_host, {localized("Data file damaged"), m_model.storeLoadWarningText()},
+    const bool isJournal = m_model.storeLoadStatus().kind == StoreLoadStatus::Kind::journalSetAside;
+    const QString title =
+        isJournal ? localized("Interrupted save partly undone") : localized("Data file damaged");
+    m_alert = showAlert(m_host, {title, m_model.storeLoadWarningText()},
                         [this] { m_model.setStoreLoadWarningPresented(false); });
     if (const std::optional<QString> path = m_model.storeLoadStatus().recoveryPath) {
         m_alert->addFooter(

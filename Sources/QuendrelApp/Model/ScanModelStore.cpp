@@ -19,6 +19,11 @@ QString ScanModel::storeLoadWarningText() const
             "WEXLA Manager couldn't read or safely isolate its data file at:\n\n%@\n\nTo prevent data loss, changes are blocked. Quit WEXLA Manager and copy this file before trying again.",
             path);
     }
+    if (m_storeLoadStatus.kind == StoreLoadStatus::Kind::journalSetAside) {
+        return localized(
+            "WEXLA Manager couldn't fully undo a save that was interrupted, because a Keychain backup that it needed is gone. Where an older secret could not be put back, the newer one was kept. The record of that save was moved to:\n\n%@",
+            path);
+    }
     return localized(
         "WEXLA Manager couldn't read its data file. The damaged file was moved to:\n\n%@\n\nYour changes will be saved to a new data file. Serial numbers and vault secrets stored in the macOS Keychain were kept and have been restored. Starred items, tags, lists and other settings from the damaged file could not be restored. The backup above will not be changed.",
         path);
@@ -41,7 +46,9 @@ bool ScanModel::edit(const QString& action, const DataChange& change)
 StoreLoadResult ScanModel::loadAfresh()
 {
     StoreLoadResult loaded = m_store.loadResult();
-    if (loaded.status.kind == StoreLoadStatus::Kind::corrupted)
+    // Both are said once, by the load that found them.
+    if (loaded.status.kind == StoreLoadStatus::Kind::corrupted
+        || loaded.status.kind == StoreLoadStatus::Kind::journalSetAside)
         adopt(loaded);
     return loaded;
 }

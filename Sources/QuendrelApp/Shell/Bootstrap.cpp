@@ -1,11 +1,17 @@
 #include "QuendrelApp/Shell/Bootstrap.h"
 
 #include "Platform/Alerts.h"
+#include "Platform/Locations.h"
+#include "PluginScanCore/FileOperations/CrashLeftovers.h"
 #include "PluginScanCore/Preferences/IdentityMigration.h"
+#include "PluginScanCore/Store/PluginStore.h"
 #include "QuendrelApp/Model/Language/AppLanguage.h"
 #include "QuendrelApp/Shell/QuendrelApp.h"
 #include "QuendrelApp/Shell/ToolkitLanguage.h"
 #include "Support/BuildSettings.h"
+#include "Support/Files.h"
+#include "Support/Log.h"
+#include "Support/Paths.h"
 
 #include <QApplication>
 
@@ -53,6 +59,19 @@ int main(const SystemServices& services)
     describeApplication();
     if (!migrateSettings(services.alerts))
         return migrationAbandoned;
+
+    // Held until the process ends, so that no later instance clears up under this one's feet.
+    std::optional<InstanceLock> instance;
+    attempt([&] {
+        const QString lockPath = Locations::inSupportFolder("instances.lock");
+        Files::createDirectories(Paths::parent(lockPath));
+        instance.emplace(lockPath);
+    });
+    if (instance && instance->isAlone()) {
+        CrashLeftovers::remove(PluginStore({.keychainBackend = services.model.keychain}),
+                               *services.model.trash);
+        attempt([&] { instance->share(); });
+    }
 
     AppLanguage::configureLaunchLanguage();
     const ToolkitLanguage toolkitLanguage(AppLanguage::selected());

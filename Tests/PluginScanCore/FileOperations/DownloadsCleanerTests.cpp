@@ -6,6 +6,10 @@
 #include "Support/Collections.h"
 #include "Support/Files.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 namespace wexla::test {
 namespace {
 
@@ -156,6 +160,23 @@ TEST(DownloadsCleaner, DoesNotRollBackOverANewDownload)
     EXPECT_EQ(moveError(cleaner, item), Kind::payloadRetained);
     EXPECT_EQ(Files::read(item.path), "newer");
     EXPECT_THAT(DownloadsCleaner().loadManifest(), ElementsAre(item));
+}
+
+TEST(DownloadsCleaner, WorksOutAMissingFileNameAndLosesNoItemToAnUnreadableOne)
+{
+    const DownloadsItem item = foundInstaller();
+    DownloadsCleaner().moveToQuarantine(item);
+    const QString manifest = Locations::inSupportFolder("DownloadsQuarantine/manifest.json");
+    QJsonArray entries = QJsonDocument::fromJson(Files::read(manifest)).array();
+    QJsonObject withoutName = entries[0].toObject();
+    withoutName.remove("fileName");
+    entries = {withoutName, QJsonObject{{"id", "B"}, {"fileName", item.fileName}}};
+    writeFile(manifest, QJsonDocument(entries).toJson());
+
+    EXPECT_THAT(DownloadsCleaner().loadManifest(), ElementsAre(item));
+    DownloadsCleaner().restore(item);
+    EXPECT_EQ(Files::read(item.path), "bytes");
+    EXPECT_THAT(DownloadsCleaner().loadManifest(), IsEmpty());
 }
 
 } // namespace

@@ -7,6 +7,10 @@
 #include "Support/Json.h"
 #include "Support/Paths.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include <thread>
 
 namespace wexla::test {
@@ -114,6 +118,28 @@ TEST_F(UnusedFolder, ReadsADamagedManifestAsEmptyButNeverWritesOverIt)
     EXPECT_EQ(restoreError(record), Kind::unsafeRecord);
     EXPECT_EQ(Files::read(manifest), "[{\"id\": ");
     EXPECT_EQ(snapshot(verb.path), whole);
+}
+
+TEST_F(UnusedFolder, WorksOutAMissingPlaceAndKeepsARecordItCannotReadAsItStands)
+{
+    const auto kept = unused.moveToUnused(verb, noon);
+    const auto other = unused.moveToUnused(installed("Delay"), noon);
+    QJsonArray entries = QJsonDocument::fromJson(Files::read(manifest)).array();
+    QJsonObject withoutPlace = entries[0].toObject();
+    withoutPlace.remove("quarantinePath");
+    entries[0] = withoutPlace;
+    const QJsonValue unreadable = QJsonObject{{"id", "B"}, {"name", "Lost"}};
+    const QJsonValue unsafe = QJsonObject{{"id", "../B"}, {"originalPath", verb.path}};
+    entries.append(unreadable);
+    entries.append(unsafe);
+    writeFile(manifest, QJsonDocument(entries).toJson());
+
+    EXPECT_THAT(unused.load(), ElementsAre(other, kept));
+    unused.restore(kept);
+    EXPECT_EQ(snapshot(verb.path), whole);
+    EXPECT_THAT(unused.load(), ElementsAre(other));
+    EXPECT_THAT(QJsonDocument::fromJson(Files::read(manifest)).array(),
+                ElementsAre(unreadable, unsafe, JsonWriter::valueOf(other, {})));
 }
 
 TEST_F(UnusedFolder, LetsNoTamperedRecordTakeAnythingFromOutsideItsHolder)

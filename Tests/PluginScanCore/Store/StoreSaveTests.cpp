@@ -2,6 +2,7 @@
 #include "Helpers/StoreFixture.h"
 #include "Support/Crypto.h"
 #include "Support/Json.h"
+#include "Support/Paths.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -116,13 +117,56 @@ TEST_F(StoreSave, ARollBackThatCannotFinishKeepsItsJournalAndShowsTheOldSecrets)
     EXPECT_TRUE(
         backup.startsWith("duveziridi-transaction:" + Crypto::sha256Hex(store.path().toUtf8()) + ':'));
     EXPECT_TRUE(backup.endsWith(":2"));
+}
 
-    keychain->unlock();
-    keychain->remove(backup);
-    EXPECT_TRUE(store.loadResult().keychainHydrationFailed());
-    EXPECT_EQ(thrownKind<StoreTransactionError>([&] { store.save(data); }),
-              StoreTransactionError::Kind::missingBackup);
-    EXPECT_TRUE(Files::exists(journalPath));
+/// Leaves the journal of a save that gave "a" its new secret and could not take it back, and deletes
+/// the backup of the old one.
+void interruptWithoutBackupOfA(const PluginStore& store, FakeKeychain& keychain, const QString& journalPath)
+{
+    UserData data;
+    for (const char* key : {"a", "c"})
+        data.licenses[key] = {.pluginKey = key, .serial = "old"};
+    store.save(data);
+    for (const char* key : {"a", "b", "c"})
+        data.licenses[key] = {.pluginKey = key, .serial = "new"};
+    keychain.failWhen([storesOfA = 0](Operation operation, const QString& account) mutable {
+        return account == "c" || (account == "a" && operation == Operation::store && ++storesOfA > 1);
+    });
+    EXPECT_THROW(store.save(data), Error);
+    keychain.unlock();
+    keychain.remove(Json::parse(Files::read(journalPath))["backups"]["a"].as<QString>());
+}
+
+TEST_F(StoreSave, ARollBackWhoseBackupIsGoneKeepsTheNewerSecretAndSetsItsJournalAside)
+{
+    interruptWithoutBackupOfA(store, *keychain, journalPath);
+    const Date now = Date::fromIso8601("2026-12-29T08:00:00Z").value();
+    const StoreLoadResult loaded = store.loadResult(now);
+
+    const QString setAside = journalPath + ".corrupt-" + QString::number(qint64(now.unixSeconds()));
+    EXPECT_EQ(loaded.status, StoreLoadStatus::journalSetAside(setAside));
+    EXPECT_FALSE(loaded.keychainHydrationFailed());
+    EXPECT_EQ(loaded.data.licenses["a"].serial, "new");
+    EXPECT_EQ(loaded.data.licenses["c"].serial, "old");
+    EXPECT_EQ(keychain->secrets(), (Secrets{{"a", R"({"serial":"new"})"}, {"c", R"({"serial":"old"})"}}));
+    EXPECT_FALSE(Files::exists(journalPath));
+    EXPECT_TRUE(Files::exists(setAside));
+    EXPECT_THAT(log.lines(), testing::Contains(HasText("the journal was moved to " + setAside)));
+
+    EXPECT_EQ(store.loadResult().status, StoreLoadStatus::loaded());
+    EXPECT_NO_THROW(store.save(store.load()));
+}
+
+TEST_F(StoreSave, ASaveGoesOnPastAJournalWhoseBackupIsGone)
+{
+    interruptWithoutBackupOfA(store, *keychain, journalPath);
+    UserData data;
+    data.licenses["d"] = {.pluginKey = "d", .serial = "added"};
+    EXPECT_NO_THROW(store.save(data));
+    EXPECT_FALSE(Files::exists(journalPath));
+    EXPECT_EQ(store.load().licenses["d"].serial, "added");
+    EXPECT_THAT(filesBelow(Paths::parent(store.path())),
+                testing::Contains(HasText(journalPath + ".corrupt-")));
 }
 
 TEST_F(StoreSave, AJournalCannotRemoveAnythingButAttachmentFiles)
