@@ -161,7 +161,12 @@ TEST_F(ShellTest, TheNoticesOpenAsAFileOrElseInASheet)
 
     workspace.opens = false;
     choose(menu("helpMenu"), "licences");
-    EXPECT_THAT(find<SelectableLabel>(sheet(), "alertMessage").text(), HasText("Bootstrap Icons"));
+    EXPECT_EQ(sheet().accessibleName(), "Open Source Licences");
+    auto& notices = find<SelectableLabel>(sheet(), "notices");
+    EXPECT_THAT(notices.text(), HasText("Bootstrap Icons"));
+    // Each line as it stands, none wrapped again.
+    flushEvents();
+    EXPECT_EQ(notices.document()->lineCount(), notices.document()->blockCount());
 }
 
 TEST_F(ShellTest, TheManualStartsTheTourInAMainWindowThatWasClosed)
