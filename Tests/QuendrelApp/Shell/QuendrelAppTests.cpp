@@ -1,4 +1,5 @@
 #include "PluginScanCore/Updates/UpdatePreferences.h"
+#include "QuendrelApp/Shell/CountedIcons.h"
 #include "QuendrelApp/Shell/MenuBarPreferences.h"
 #include "QuendrelApp/Shell/ShellTest.h"
 #include "Support/Files.h"
@@ -149,6 +150,22 @@ TEST_F(ShellTest, AReportThatNoMailProgramTakesIsCopiedOrShown)
     ASSERT_THAT(alerts.shown, SizeIs(2));
     EXPECT_THAT(alerts.shown[0].message, HasText("copied to the clipboard"));
     EXPECT_THAT(alerts.shown[1].message, HasText("Steps to reproduce"));
+}
+
+TEST(CountedIcons, TheTrayIconStaysRecognisableUnderAnyCountUpToThreeDigits)
+{
+    for (const int side : {16, 22, 24}) {
+        const QImage plain = CountedIcons::menuBar(std::nullopt).pixmap(side).toImage();
+        for (const char* count : {"3", "42", "999"}) {
+            const QImage counted = CountedIcons::menuBar(QString(count)).pixmap(side).toImage();
+            int covered = 0;
+            for (int y = 0; y < side; ++y) {
+                for (int x = 0; x < side; ++x)
+                    covered += counted.pixel(x, y) != plain.pixel(x, y);
+            }
+            EXPECT_LT(covered, side * side * 2 / 5) << side << " " << count;
+        }
+    }
 }
 
 TEST_F(ShellTest, TheNoticesOpenAsAFileOrElseInASheet)
