@@ -144,7 +144,7 @@ bool Sheet::event(QEvent* event)
 
 bool Sheet::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == parentWidget()->window()
+    if (parentWidget() && watched == parentWidget()->window()
         && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
         attach();
     return QDialog::eventFilter(watched, event);
