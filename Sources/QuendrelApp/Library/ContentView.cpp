@@ -122,6 +122,12 @@ void ContentView::connectParts()
     };
     connect(&m_services.tutorial, &TutorialState::changed, this, followTour);
     followTour();
+    // The tour's card would open under the alert about a damaged data file, where it cannot be answered.
+    const auto holdTour = [this] {
+        m_services.tutorial.holdAutomaticStart(m_model.isStoreLoadWarningPresented());
+    };
+    m_model.observe(Change::storeLoadWarning, this, holdTour);
+    holdTour();
 }
 
 void ContentView::appear()

@@ -126,6 +126,7 @@ QLayout* PluginDetails::makeFields()
     m_roles = new CellView({}, "immersiveRoles");
     m_rolesField = field(localized("Immersive"), m_roles);
     m_bundleID = new SelectableLabel({}, {TextRole::monospaced, Tint::primary, 4}, "bundleID");
+    m_bundleID->setBreaksAfter(".");
     m_path = new SelectableLabel({}, {TextRole::caption, Tint::secondary, 4}, "location");
     m_reveal = new Button({.name = "reveal", .title = localized("Reveal in Finder"), .small = true},
                           [this] { m_services.workspace.reveal(m_plugin.path); });

@@ -75,7 +75,7 @@ QSize PluginTableHeader::sectionSizeFromContents(int column) const
 void PluginTableHeader::resizeEvent(QResizeEvent* event)
 {
     QHeaderView::resizeEvent(event);
-    fitNameColumn();
+    fitColumns();
 }
 
 void PluginTableHeader::mouseMoveEvent(QMouseEvent* event)
@@ -121,15 +121,39 @@ void PluginTableHeader::toggleColumn(int column)
 {
     setSectionHidden(column, !isSectionHidden(column));
     PluginColumns::storeHidden(PluginColumns::all()[column].id, isSectionHidden(column));
-    fitNameColumn();
+    fitColumns();
 }
 
-void PluginTableHeader::fitNameColumn()
+void PluginTableHeader::fitColumns()
 {
     if (m_areWidthsChosen || count() == 0)
         return;
+    // The name takes what the other columns leave. Where that is too little for it, they give way
+    // before it does, each as far as it can spare, so that nothing needs scrolling sideways.
+    std::vector<int> others;
+    int natural = 0;
+    int spare = 0;
+    for (int column = 0; column < count(); ++column) {
+        if (column == nameColumn || isSectionHidden(column))
+            continue;
+        const ColumnSpec& spec = PluginColumns::all()[column];
+        others.push_back(column);
+        natural += spec.width;
+        spare += spec.width - spec.minWidth;
+    }
+    const int nameWidth = PluginColumns::all()[nameColumn].minWidth;
+    const int shortfall = std::clamp(nameWidth + natural - (width() - inset), 0, spare);
+    int given = 0;
+    int spareLeft = spare;
+    for (const int column : others) {
+        const ColumnSpec& spec = PluginColumns::all()[column];
+        const int share = spareLeft == 0 ? 0 : (shortfall - given) * (spec.width - spec.minWidth) / spareLeft;
+        spareLeft -= spec.width - spec.minWidth;
+        given += share;
+        resizeSection(column, spec.width - share);
+    }
     const int room = width() - inset - (length() - sectionSize(nameColumn));
-    resizeSection(nameColumn, std::max(room, PluginColumns::all()[nameColumn].minWidth));
+    resizeSection(nameColumn, std::max(room, nameWidth));
 }
 
 } // namespace wexla

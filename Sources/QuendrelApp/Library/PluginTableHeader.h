@@ -34,7 +34,7 @@ protected:
 private:
     void sortBy(int column);
     void toggleColumn(int column);
-    void fitNameColumn();
+    void fitColumns();
 
     int m_sortColumn;
     bool m_isAscending = true;

@@ -85,6 +85,16 @@ qsizetype ReviewSheet::checkedCount() const
     return std::ranges::count_if(m_candidates, [this](const Plugin& plugin) { return isChecked(plugin); });
 }
 
+qsizetype ReviewSheet::checkedBundleCount() const
+{
+    QSet<QString> bundles;
+    for (const Plugin& plugin : m_candidates) {
+        if (isChecked(plugin))
+            bundles.insert(bundleOf(plugin));
+    }
+    return bundles.size();
+}
+
 void ReviewSheet::moveCheckedPlugins()
 {
     // Hundreds of bundles hold up the window for seconds, and it must not seem to wait for the user.
@@ -142,7 +152,8 @@ void ReviewSheet::showState()
 
     const qsizetype count = checkedCount();
     m_confirm->setTitle(confirmLabel(destination(), count));
-    m_confirm->setAccessibleName(confirmAccessibilityLabel(destination(), count));
+    // What is read out speaks of files, and the plug-ins of one bundle are one file.
+    m_confirm->setAccessibleName(confirmAccessibilityLabel(destination(), checkedBundleCount()));
     m_confirm->setEnabled(!isBusy && count > 0);
 }
 

@@ -39,6 +39,7 @@ protected:
 private:
     Cell candidateCell(const Plugin& plugin);
     std::vector<Plugin> checkedPlugins() const;
+    qsizetype checkedBundleCount() const;
     bool isChecked(const Plugin& plugin) const;
     void toggle(const Plugin& plugin);
     void showState();

@@ -200,11 +200,14 @@ SidebarRow* Sidebar::makeFixedRow(const Filter& filter)
 
     const auto starLabel = [](qsizetype count) { return localized("Star %lld plugin(s)", count); };
     const auto hideLabel = [](qsizetype count) { return localized("Hide %lld plugin(s)", count); };
+    const auto untitled = [](const CountedText& label) {
+        return [label](qsizetype count, const QString&) { return label(count); };
+    };
     if (filter == Filter::starred)
-        acceptDrops(result, starLabel, starLabel,
+        acceptDrops(result, untitled(starLabel), starLabel,
                     [this](const std::vector<Plugin>& plugins) { return m_model.setStarred(plugins, true); });
     if (filter == Filter::hiddenVendors)
-        acceptDrops(result, hideLabel, hideLabel,
+        acceptDrops(result, untitled(hideLabel), hideLabel,
                     [this](const std::vector<Plugin>& plugins) { return m_model.hideProducts(plugins); });
     return m_fixedRows.emplace_back(result);
 }
@@ -255,7 +258,8 @@ void Sidebar::showCounts()
     m_hidePaidUpgrades->setVisible(m_model.hidePaidUpgrades() || m_model.effectiveUpdateCount() > 0);
 }
 
-void Sidebar::acceptDrops(SidebarRow* target, CountedText label, CountedText announcement, Edit edit)
+void Sidebar::acceptDrops(SidebarRow* target, SidebarRow::DropAction::Label label, CountedText announcement,
+                          Edit edit)
 {
     const auto perform = [this, announcement = std::move(announcement),
                           edit = std::move(edit)](const QStringList& ids) {

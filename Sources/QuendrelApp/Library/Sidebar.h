@@ -39,7 +39,8 @@ private:
     SidebarRow* currentRow() const;
     void markCurrentRow();
     void showCounts();
-    void acceptDrops(SidebarRow* target, CountedText label, CountedText announcement, Edit edit);
+    void acceptDrops(SidebarRow* target, SidebarRow::DropAction::Label label, CountedText announcement,
+                     Edit edit);
     void announce(const QString& text);
     void revealTutorialTarget();
 

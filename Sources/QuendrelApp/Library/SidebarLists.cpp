@@ -21,7 +21,10 @@ SidebarRow* Sidebar::listRow(const NamedList& list)
     SidebarRow* const row =
         makeRow("sidebar-list-" + list.id, {Filter::ofList(list.id), list.name, "list.bullet.rectangle"});
     acceptDrops(
-        row, [list](qsizetype count) { return localized("Add %lld plugin(s) to “%@”", count, list.name); },
+        row,
+        [](qsizetype count, const QString& name) {
+            return localized("Add %lld plugin(s) to “%@”", count, name);
+        },
         [](qsizetype count) { return localized("Added %lld plugin(s) to list", count); },
         [this, list](const std::vector<Plugin>& plugins) {
             return m_model.addPluginsToList(plugins, list.id);

@@ -7,6 +7,13 @@
 
 namespace wexla {
 
+namespace {
+
+constexpr int symbolSide = 15;
+constexpr TextStyle dropStyle{TextRole::captionStrong, Tint::accentText};
+
+} // namespace
+
 SidebarRow::SidebarRow(const QString& name, Content content) : m_content(std::move(content))
 {
     setObjectName(name);
@@ -38,7 +45,7 @@ void SidebarRow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const ControlState state = ControlState::of(*this, isDown());
-    if (m_dropLabel)
+    if (m_dropCount)
         fillRounded(painter, rect(), Metrics::controlRadius, color(Tint::accent, 0.18));
     else if (isChecked() || state.hovered)
         fillRounded(painter, rect(), Metrics::controlRadius,
@@ -53,19 +60,19 @@ void SidebarRow::dragEnterEvent(QDragEnterEvent* event)
     const QStringList ids = PluginDragPayload::pasteboardIDs(*event->mimeData());
     if (ids.isEmpty())
         return;
-    setDropLabel(m_dropAction.label(ids.size()));
+    setDropCount(ids.size());
     event->setDropAction(Qt::CopyAction);
     event->accept();
 }
 
 void SidebarRow::dragLeaveEvent(QDragLeaveEvent*)
 {
-    setDropLabel(std::nullopt);
+    setDropCount(std::nullopt);
 }
 
 void SidebarRow::dropEvent(QDropEvent* event)
 {
-    setDropLabel(std::nullopt);
+    setDropCount(std::nullopt);
     event->setDropAction(Qt::CopyAction);
     event->accept();
     m_dropAction.perform(PluginDragPayload::pasteboardIDs(*event->mimeData()));
@@ -73,13 +80,12 @@ void SidebarRow::dropEvent(QDropEvent* event)
 
 Cell SidebarRow::label() const
 {
-    constexpr int symbolSide = 15;
-    const bool isAccented = m_dropLabel || (isChecked() && m_content.tint == Tint::secondary);
-    const TextStyle trailing = m_dropLabel ? TextStyle{TextRole::captionStrong, Tint::accentText}
-                                           : TextStyle{TextRole::callout, Tint::tertiary};
+    const std::optional<QString> drop = dropLabel();
+    const bool isAccented = drop || (isChecked() && m_content.tint == Tint::secondary);
+    const TextStyle trailing = drop ? dropStyle : TextStyle{TextRole::callout, Tint::tertiary};
     Cell trailingCell = Cells::text(trailingText(), trailing);
-    // A long title gives way to the count, but shares the room with a drop's label.
-    trailingCell.shrinks = m_dropLabel.has_value();
+    // A long title gives way to the count, and to a drop's label, which was made to fit.
+    trailingCell.shrinks = false;
 
     return Cells::row(
                {Cells::symbol(m_content.symbol, isAccented ? Tint::accentText : m_content.tint, symbolSide),
@@ -89,9 +95,36 @@ Cell SidebarRow::label() const
         .padded({Metrics::spacing, 0, Metrics::spacing, 0});
 }
 
-void SidebarRow::setDropLabel(std::optional<QString> text)
+std::optional<QString> SidebarRow::dropLabel() const
 {
-    m_dropLabel = std::move(text);
+    if (!m_dropCount)
+        return std::nullopt;
+    const QString& title = m_content.title;
+    const auto labelFor = [&](const QString& shortTitle) {
+        return m_dropAction.label(*m_dropCount, shortTitle);
+    };
+
+    // The sentence stays whole, and the title within it is shortened, as it is all the label says of
+    // the row. The title beside it gives way first, since the label names the row itself.
+    const int room = width() - 4 * Metrics::spacing - symbolSide;
+    if (textWidth(labelFor(title), dropStyle) <= room)
+        return labelFor(title);
+
+    const QFontMetrics metrics(textFont(dropStyle.role));
+    int fits = 0;
+    int tooWide = metrics.horizontalAdvance(title);
+    while (tooWide - fits > 1) {
+        const int middle = (fits + tooWide) / 2;
+        const bool doesFit =
+            textWidth(labelFor(metrics.elidedText(title, Qt::ElideRight, middle)), dropStyle) <= room;
+        (doesFit ? fits : tooWide) = middle;
+    }
+    return labelFor(metrics.elidedText(title, Qt::ElideRight, fits));
+}
+
+void SidebarRow::setDropCount(std::optional<qsizetype> count)
+{
+    m_dropCount = count;
     update();
 }
 

@@ -20,8 +20,11 @@ public:
     };
 
     struct DropAction {
-        /// Stands in place of the count while that many plug-ins are held over the row.
-        std::function<QString(qsizetype count)> label;
+        using Label = std::function<QString(qsizetype count, const QString& title)>;
+
+        /// Stands in place of the count while that many plug-ins are held over the row. Where it names
+        /// the row, it takes the title that it is given, which is shortened for it to fit.
+        Label label;
         std::function<void(const QStringList& ids)> perform;
     };
 
@@ -30,8 +33,8 @@ public:
     const Filter& filter() const { return m_content.filter; }
     const QString& title() const { return m_content.title; }
     void setCountText(const QString& text);
-    /// The count, or what a drop would do.
-    QString trailingText() const { return m_dropLabel.value_or(m_countText); }
+    /// The count, or what a drop would do, as it is shown.
+    QString trailingText() const { return dropLabel().value_or(m_countText); }
 
     void setDropAction(DropAction action);
 
@@ -46,12 +49,14 @@ protected:
 
 private:
     Cell label() const;
-    void setDropLabel(std::optional<QString> text);
+    std::optional<QString> dropLabel() const;
+    void setDropCount(std::optional<qsizetype> count);
 
     Content m_content;
     QString m_countText;
     DropAction m_dropAction;
-    std::optional<QString> m_dropLabel;
+    /// Of the plug-ins held over the row.
+    std::optional<qsizetype> m_dropCount;
 };
 
 } // namespace wexla

@@ -2,6 +2,8 @@
 
 #include <QTimer>
 
+#include <utility>
+
 namespace wexla {
 
 namespace {
@@ -26,9 +28,18 @@ void TutorialState::tryAutoShowAfterLaunchDelay(std::chrono::milliseconds delay)
         return;
     m_hasAutoShownThisProcess = true;
     QTimer::singleShot(delay, this, [this] {
-        if (!m_isActive)
-            start();
+        m_isAutomaticStartDue = true;
+        holdAutomaticStart(m_isAutomaticStartHeld);
     });
+}
+
+void TutorialState::holdAutomaticStart(bool held)
+{
+    m_isAutomaticStartHeld = held;
+    if (held || !std::exchange(m_isAutomaticStartDue, false))
+        return;
+    if (!m_isActive)
+        start();
 }
 
 void TutorialState::finish()

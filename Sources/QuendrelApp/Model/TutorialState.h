@@ -26,6 +26,8 @@ public:
     void start();
     /// Once in a process, and only until the user has ended the tour.
     void tryAutoShowAfterLaunchDelay(std::chrono::milliseconds delay = std::chrono::milliseconds(800));
+    /// While held, a start by itself waits, and comes once the hold ends.
+    void holdAutomaticStart(bool held);
     /// For good: it will not start by itself again.
     void finish();
 
@@ -43,6 +45,8 @@ private:
     bool m_isActive = false;
     int m_currentIndex = 0;
     bool m_hasAutoShownThisProcess = false;
+    bool m_isAutomaticStartHeld = false;
+    bool m_isAutomaticStartDue = false;
 };
 
 } // namespace wexla

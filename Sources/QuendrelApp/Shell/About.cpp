@@ -10,6 +10,8 @@
 #include "WexlaLocalizationKit/Localized.h"
 #include "WexlaLocalizationKit/ResourceBundle.h"
 
+#include <QStyle>
+
 namespace wexla::About {
 namespace {
 
@@ -24,6 +26,27 @@ bool openInViewer(Workspace& workspace, const QByteArray& notices)
         Files::writeAtomically(copy, notices);
     });
     return isWritten && workspace.open(QUrl::fromLocalFile(copy));
+}
+
+/// The notices come in lines of their own, which wrapping them again would leave ragged.
+void showInSheet(QWidget* parent, const QString& notices)
+{
+    constexpr TextStyle style{TextRole::monospaced, Tint::primary, TextStyle::anyLines};
+    int longestLine = 0;
+    for (const QString& line : notices.split('\n'))
+        longestLine = std::max(longestLine, textWidth(line, style));
+
+    auto* page = new ScrollPage(Layout::column({new SelectableLabel(notices, style, "notices")}), {});
+    page->setMaximumHeight(440);
+    const int scrollBar = page->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, page);
+    const int width = longestLine + scrollBar + Metrics::spacing + 2 * Metrics::sheetMargins.left();
+
+    auto* sheet = new Sheet(parent, {localized("Open Source Licences")}, width);
+    sheet->setObjectName("licences");
+    sheet->addContent({page});
+    sheet->addButton({.name = "cancel", .title = localized("OK"), .kind = ButtonKind::prominent},
+                     [sheet] { sheet->reject(); });
+    sheet->open();
 }
 
 } // namespace
@@ -48,7 +71,7 @@ void showLicences(Workspace& workspace, QWidget* parent)
 {
     const auto notices = ResourceBundle::main().contents(noticesResource);
     if (notices && !openInViewer(workspace, *notices))
-        showAlert(parent, {localized("Open Source Licences…"), QString::fromUtf8(*notices)});
+        showInSheet(parent, QString::fromUtf8(*notices));
 }
 
 } // namespace wexla::About

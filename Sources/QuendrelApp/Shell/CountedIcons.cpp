@@ -27,14 +27,17 @@ void paintMenuBarSymbol(QPainter& painter, const QRect& rect)
 
 void paintCount(QPainter& painter, int side, const QString& count)
 {
-    // A small icon gives more of itself to the number, or it could not be read.
-    const double height = side * (side < 48 ? 0.56 : 0.4);
+    // The badge keeps to the top right corner, so that the icon stays recognisable beside it. A small
+    // icon gives it more of its height, or the number could not be read, and a long number a smaller
+    // face instead of more of the icon.
+    const double height = side * (side < 48 ? 0.5 : 0.4);
+    const double widest = side * (side < 48 ? 0.72 : 0.6);
     const double padding = height * 0.3;
 
     QFont font = textFont(TextRole::captionStrong);
     font.setPixelSize(qRound(height * 0.8));
     const auto width = [&] { return QFontMetricsF(font).horizontalAdvance(count) + padding; };
-    while (width() > side && font.pixelSize() > 1)
+    while (width() > widest && font.pixelSize() > 1)
         font.setPixelSize(font.pixelSize() - 1);
 
     QRectF badge(0, 0, std::max(height, width()), height);

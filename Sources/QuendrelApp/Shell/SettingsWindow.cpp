@@ -9,6 +9,38 @@
 
 namespace wexla {
 
+namespace {
+
+/// A tab that asks for room only while it is shown, so that a short one is not as tall as the tallest.
+class Page : public QWidget {
+public:
+    explicit Page(QWidget* content)
+    {
+        setLayout(Layout::stack({content}));
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+
+    void setShown(bool shown)
+    {
+        m_isShown = shown;
+        updateGeometry();
+    }
+
+    QSize sizeHint() const override { return m_isShown ? QWidget::sizeHint() : QSize(); }
+    QSize minimumSizeHint() const override { return m_isShown ? QWidget::minimumSizeHint() : QSize(); }
+    int heightForWidth(int width) const override
+    {
+        return m_isShown ? layout()->totalHeightForWidth(width) : 0;
+    }
+
+private:
+    bool m_isShown = false;
+};
+
+} // namespace
+
 SettingsWindow::SettingsWindow(LanguageSelection& languageSelection, WexlaThemeManager& themeManager)
 {
     setObjectName("settings");
@@ -17,12 +49,22 @@ SettingsWindow::SettingsWindow(LanguageSelection& languageSelection, WexlaThemeM
     auto* tabs = new QTabWidget;
     tabs->setObjectName("settingsTabs");
     tabs->setAccessibleName(localized("Settings"));
-    tabs->addTab(new LanguageSettingsView(languageSelection), symbolIcon("gearshape"),
+    tabs->addTab(new Page(new LanguageSettingsView(languageSelection)), symbolIcon("gearshape"),
                  withoutMnemonic(localized("General")));
-    tabs->addTab(new ThemeSettingsView(themeManager), symbolIcon("paintpalette"),
+    tabs->addTab(new Page(new ThemeSettingsView(themeManager)), symbolIcon("paintpalette"),
                  withoutMnemonic(localized("Appearance")));
     setLayout(Layout::column({tabs}, {.margins = {0, Metrics::roomy, 0, 0}}));
 
+    connect(tabs, &QTabWidget::currentChanged, this, [this, tabs] { fitTo(*tabs); });
+    fitTo(*tabs);
+}
+
+void SettingsWindow::fitTo(QTabWidget& tabs)
+{
+    for (int index = 0; index < tabs.count(); ++index)
+        static_cast<Page*>(tabs.widget(index))->setShown(index == tabs.currentIndex());
+    tabs.updateGeometry();
+    layout()->activate();
     constexpr int width = 560;
     setFixedSize(width, layout()->totalHeightForWidth(width));
 }

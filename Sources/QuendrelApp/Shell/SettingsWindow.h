@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class QTabWidget;
+
 namespace wexla {
 
 class LanguageSelection;
@@ -13,6 +15,10 @@ class SettingsWindow : public QWidget {
 
 public:
     SettingsWindow(LanguageSelection& languageSelection, WexlaThemeManager& themeManager);
+
+private:
+    /// As tall as the tab that is shown needs.
+    void fitTo(QTabWidget& tabs);
 };
 
 } // namespace wexla

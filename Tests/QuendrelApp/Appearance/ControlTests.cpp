@@ -2,6 +2,7 @@
 #include "QuendrelApp/Appearance/Kit.h"
 
 #include <QTextDocumentFragment>
+#include <QWindow>
 
 namespace wexla::test {
 
@@ -84,6 +85,23 @@ TEST_F(ControlTest, ABusySheetStaysOpenAndFollowsItsContent)
     flushEvents();
     EXPECT_EQ(busy->width(), 460);
     EXPECT_GE(note->height(), note->heightForWidth(note->width()));
+}
+
+TEST_F(ControlTest, ASheetHangsFromTheTopOfItsWindowAndMovesWithIt)
+{
+    QWidget& window = show(Layout::widget(Layout::column({new QWidget})), {900, 600});
+    window.move(100, 80);
+    showAlert(window.findChild<QWidget*>(), {"Moved"});
+    flushEvents();
+    Sheet& alert = sheet();
+    EXPECT_EQ(alert.windowHandle()->transientParent(), window.windowHandle());
+    EXPECT_TRUE(alert.windowFlags().testFlag(Qt::FramelessWindowHint));
+    const QPoint hanging = window.geometry().topLeft() + QPoint((900 - alert.width()) / 2, 0);
+    EXPECT_EQ(alert.pos(), hanging);
+
+    window.move(160, 120);
+    flushEvents();
+    EXPECT_EQ(alert.pos(), hanging + QPoint(60, 40));
 }
 
 TEST_F(ControlTest, AnAlertWithManyLinesScrollsInsteadOfOutgrowingTheScreen)

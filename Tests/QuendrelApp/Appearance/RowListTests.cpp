@@ -126,12 +126,51 @@ TEST_F(RowListTest, ARowIsMeasuredAgainOnlyForANewRevisionOrWidth)
     EXPECT_GT(list.rowRect("a").height(), wrapped);
 }
 
+TEST_F(RowListTest, APinnedHeaderCoversNoRowOnceTheScrollingRests)
+{
+    showNumberedRows(300);
+    const auto rowUnderHeader = [&]() -> std::optional<QString> {
+        flushEvents();
+        const int edge = list.rowRect("0").height();
+        for (const ListRow& row : list.rows()) {
+            const QRect frame = list.rowRect(row.id);
+            if (row.kind != Kind::header && frame.top() < edge && frame.bottom() >= edge)
+                return row.id;
+        }
+        return std::nullopt;
+    };
+
+    QScrollBar& bar = *list.verticalScrollBar();
+    for (const int position : {5, 40, 3230, 3000, 10}) {
+        bar.setValue(position);
+        EXPECT_EQ(rowUnderHeader(), std::nullopt) << position;
+    }
+    // The way the user was going: a little down shows the next row, a little up the one before.
+    bar.setValue(40);
+    flushEvents();
+    const int rest = bar.value();
+    bar.setValue(rest + 5);
+    flushEvents();
+    EXPECT_GT(bar.value(), rest + 5);
+    bar.setValue(bar.value() - 5);
+    flushEvents();
+    EXPECT_EQ(bar.value(), rest);
+
+    list.setCurrentID("150");
+    flushEvents();
+    list.setCurrentID("101");
+    flushEvents();
+    EXPECT_EQ(rowUnderHeader(), std::nullopt);
+    EXPECT_GE(list.rowRect("101").top(), list.rowRect("100").bottom());
+}
+
 TEST_F(RowListTest, ALongListMakesOnlyTheCellsInViewAndKeepsItsPlace)
 {
     showNumberedRows(10'000);
     list.setCurrentID("5050");
     list.grab();
     EXPECT_LT(cellsMade, 100);
+    flushEvents();
 
     const QRect before = list.rowRect("5050");
     showNumberedRows(10'000);

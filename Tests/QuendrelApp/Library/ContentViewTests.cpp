@@ -202,6 +202,19 @@ TEST_F(ContentViewTest, ADamagedDataFileIsReportedAndCanBeRevealed)
     EXPECT_FALSE(currentSheet());
 }
 
+TEST_F(ContentViewTest, TheTourWaitsUntilTheAlertAboutADamagedDataFileIsAnswered)
+{
+    UserDefaults::standard().set(TutorialState::doneKey, false);
+    writeFile(store().path(), "not JSON");
+    open();
+    ASSERT_THAT(visibleTexts(sheet()), Contains("Data file damaged"));
+
+    // Well past the moment at which it would start by itself.
+    EXPECT_FALSE(waitUntil([&] { return tutorial.isActive(); }, std::chrono::seconds(2)));
+    click(sheet(), "cancel");
+    EXPECT_TRUE(waitUntil([&] { return tutorial.isActive(); }));
+}
+
 TEST_F(ContentViewTest, TheTourBringsBackTheSidebarAndEachOfItsTargetsIntoView)
 {
     open({1040, 520});

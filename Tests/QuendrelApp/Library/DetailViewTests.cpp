@@ -3,7 +3,11 @@
 #include "QuendrelApp/Appearance/Kit.h"
 #include "QuendrelApp/Library/DetailView.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
+#include <QTextBlock>
+#include <QTextLayout>
 
 namespace wexla::test {
 namespace {
@@ -84,6 +88,31 @@ TEST_F(Inspector, HostileNamesDoNotWidenIt)
 
     EXPECT_EQ(view->size(), size);
     EXPECT_LE(view->findChild<QScrollArea*>()->widget()->width(), size.width());
+}
+
+TEST_F(Inspector, ABundleIdentifierBreaksOnlyAtItsDotsAndIsCopiedAsItStands)
+{
+    Plugin plugin = makePlugin("Long");
+    plugin.bundleIdentifier = "com.northlightaudio.audiounit.ambisonicdecoder.ProfessionalEdition";
+    inspect(plugin);
+    flushEvents();
+
+    auto& label = find<SelectableLabel>(*view, "bundleID");
+    QStringList lines;
+    for (QTextBlock block = label.document()->begin(); block.isValid(); block = block.next()) {
+        for (int index = 0; index < block.layout()->lineCount(); ++index) {
+            const QTextLine line = block.layout()->lineAt(index);
+            lines.append(block.text().mid(line.textStart(), line.textLength()).remove(QChar(0x200B)));
+        }
+    }
+    ASSERT_GT(lines.size(), 1);
+    EXPECT_EQ(lines.join(""), *plugin.bundleIdentifier);
+    for (const QString& line : lines.mid(0, lines.size() - 1))
+        EXPECT_TRUE(line.endsWith('.')) << lines.join('|');
+
+    label.selectAll();
+    label.copy();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), *plugin.bundleIdentifier);
 }
 
 TEST_F(Inspector, ALicenceNoteOutranksTheScansEvidenceOfProtection)

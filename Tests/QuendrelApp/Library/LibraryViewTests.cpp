@@ -98,6 +98,25 @@ TEST_F(LibraryViewTest, RowBackgroundsEndAtTheLastRowAndTheTableFillsTheRest)
     EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() - 1), canvas);
 }
 
+TEST_F(LibraryViewTest, AtTheSmallestWindowTheColumnsGiveWaySoThatNoneIsCutOff)
+{
+    for (int number = 0; number < 40; ++number)
+        install({.name = QString("Plugin %1").arg(number)});
+    open({1040, 520});
+    choose(openMenu(*table().horizontalHeader()->viewport()), "Size");
+    flushEvents();
+
+    const QHeaderView& header = *table().horizontalHeader();
+    ASSERT_TRUE(table().verticalScrollBar()->isVisible());
+    EXPECT_EQ(table().horizontalScrollBar()->maximum(), 0);
+    const int size =
+        int(std::ranges::find_if(PluginColumns::all(),
+                                 [](const ColumnSpec& spec) { return spec.id == QString("size"); })
+            - PluginColumns::all().begin());
+    EXPECT_LE(header.sectionViewportPosition(size) + header.sectionSize(size), table().viewport()->width());
+    EXPECT_GE(header.sectionSize(PluginColumns::nameColumn), PluginColumns::all()[0].minWidth);
+}
+
 TEST_F(LibraryViewTest, TheLastSelectedRowHasTheFocus)
 {
     openSmallLibrary();

@@ -92,6 +92,8 @@ TEST_F(ReviewSheets, PluginsThatShareABundleWithACandidateAreShownAndCounted)
                 ElementsAre(plugin("Right").id(), plugin("Left").id()));
     EXPECT_THAT(find<Label>(sheet(), "bundleMates").text(), HasText("move with it: Left"));
     EXPECT_EQ(confirmButton().text(), "Move 2 to Trash");
+    // What is read out counts the files that move.
+    EXPECT_THAT(confirmButton().accessibleName(), HasText("Move 1 plugin bundle(s) to the Trash"));
 }
 
 TEST_F(ReviewSheets, SpaceTogglesARowAndReturnMovesNothing)

@@ -84,6 +84,21 @@ TEST_F(SidebarTest, AListTakesTheInstalledPluginsOfATextAndRefusesOtherText)
     EXPECT_EQ(announcement(), "Added 1 plugin(s) to list");
 }
 
+TEST_F(SidebarTest, WhatADropWouldDoKeepsItsWholeSentenceAndShortensTheListsName)
+{
+    openSmallLibrary();
+    const auto data = PluginDragPayload::mimeData({table().rows().begin(), table().rows().begin() + 3});
+    const QString name = "Mixing favourites for the winter album";
+    SidebarRow& row = sidebarRow("list-" + showNewList(name, {}));
+    ASSERT_TRUE(holdOver(row, *data));
+
+    const QString label = row.trailingText();
+    EXPECT_TRUE(label.startsWith("Add 3 plugin(s) to “Mix")) << label;
+    EXPECT_TRUE(label.endsWith("…”")) << label;
+    // Beside the row's symbol.
+    EXPECT_LE(textWidth(label, {TextRole::captionStrong}), row.width() - 2 * Metrics::section);
+}
+
 TEST_F(SidebarTest, AListIsMadeFromTheSelectionRenamedDeletedAndBroughtBack)
 {
     openSmallLibrary();

@@ -1,4 +1,5 @@
 #include "PluginScanCore/Updates/UpdatePreferences.h"
+#include "QuendrelApp/Shell/CountedIcons.h"
 #include "QuendrelApp/Shell/MenuBarPreferences.h"
 #include "QuendrelApp/Shell/ShellTest.h"
 #include "Support/Files.h"
@@ -151,6 +152,22 @@ TEST_F(ShellTest, AReportThatNoMailProgramTakesIsCopiedOrShown)
     EXPECT_THAT(alerts.shown[1].message, HasText("Steps to reproduce"));
 }
 
+TEST(CountedIcons, TheTrayIconStaysRecognisableUnderAnyCountUpToThreeDigits)
+{
+    for (const int side : {16, 22, 24}) {
+        const QImage plain = CountedIcons::menuBar(std::nullopt).pixmap(side).toImage();
+        for (const char* count : {"3", "42", "999"}) {
+            const QImage counted = CountedIcons::menuBar(QString(count)).pixmap(side).toImage();
+            int covered = 0;
+            for (int y = 0; y < side; ++y) {
+                for (int x = 0; x < side; ++x)
+                    covered += counted.pixel(x, y) != plain.pixel(x, y);
+            }
+            EXPECT_LT(covered, side * side * 2 / 5) << side << " " << count;
+        }
+    }
+}
+
 TEST_F(ShellTest, TheNoticesOpenAsAFileOrElseInASheet)
 {
     launch();
@@ -161,7 +178,12 @@ TEST_F(ShellTest, TheNoticesOpenAsAFileOrElseInASheet)
 
     workspace.opens = false;
     choose(menu("helpMenu"), "licences");
-    EXPECT_THAT(find<SelectableLabel>(sheet(), "alertMessage").text(), HasText("Bootstrap Icons"));
+    EXPECT_EQ(sheet().accessibleName(), "Open Source Licences");
+    auto& notices = find<SelectableLabel>(sheet(), "notices");
+    EXPECT_THAT(notices.text(), HasText("Bootstrap Icons"));
+    // Each line as it stands, none wrapped again.
+    flushEvents();
+    EXPECT_EQ(notices.document()->lineCount(), notices.document()->blockCount());
 }
 
 TEST_F(ShellTest, TheManualStartsTheTourInAMainWindowThatWasClosed)

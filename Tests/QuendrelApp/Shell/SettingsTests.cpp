@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QTabWidget>
 
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -42,6 +43,28 @@ TEST_F(SettingsTest, ChangesAreStoredAtOnce)
     EXPECT_FALSE(UpdatePreferences::checkOnlineEnabled());
     EXPECT_EQ(UpdatePreferences::checkInterval(), UpdateCheckInterval::weekly);
     EXPECT_FALSE(frequency.isEnabled());
+}
+
+TEST_F(SettingsTest, EachTabIsAsTallAsItNeeds)
+{
+    launch();
+    QWidget& settings = openSettings();
+    auto& tabs = find<QTabWidget>(settings, "settingsTabs");
+    const auto spare = [&] {
+        flushEvents();
+        QWidget& page = *tabs.currentWidget();
+        const int needed =
+            page.hasHeightForWidth() ? page.heightForWidth(page.width()) : page.minimumSizeHint().height();
+        return page.height() - needed;
+    };
+
+    EXPECT_THAT(spare(), testing::AllOf(testing::Ge(0), testing::Le(Metrics::section)));
+    const int generalHeight = settings.height();
+    tabs.setCurrentIndex(1);
+    EXPECT_THAT(spare(), testing::AllOf(testing::Ge(0), testing::Le(Metrics::section)));
+    EXPECT_LT(settings.height(), generalHeight);
+    tabs.setCurrentIndex(0);
+    EXPECT_EQ(settings.height(), generalHeight);
 }
 
 TEST_F(SettingsTest, AFailedRelaunchIsToldOnceEvenIfSettingsWasClosed)

@@ -7,6 +7,9 @@
 #include <QAbstractItemDelegate>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QTimer>
+
+#include <utility>
 
 namespace wexla {
 
@@ -89,6 +92,7 @@ RowList::RowList(const QString& name, const QString& accessibleName) : m_model(n
     setViewportMargins(leadingMargin, 0, 0, 0);
     setMouseTracking(true);
     viewport()->setAutoFillBackground(false);
+    connect(verticalScrollBar(), &QScrollBar::sliderReleased, this, &RowList::settleUnderPinnedHeader);
 }
 
 const std::vector<ListRow>& RowList::rows() const
@@ -197,6 +201,55 @@ void RowList::scrollContentsBy(int dx, int dy)
     m_hovered = {};
     QListView::scrollContentsBy(dx, dy);
     viewport()->update();
+    if (dy != 0)
+        m_wasScrollingDown = dy < 0;
+    // Once the scrolling has come to rest, and so only once for a burst of wheel events.
+    if (!verticalScrollBar()->isSliderDown() && !std::exchange(m_isSettling, true)) {
+        QTimer::singleShot(0, this, [this] {
+            m_isSettling = false;
+            settleUnderPinnedHeader();
+        });
+    }
+}
+
+void RowList::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    QListView::scrollTo(index, hint);
+    const int header = pinnedHeader();
+    if (!index.isValid() || header == Target::none || index.row() == header)
+        return;
+    const int covered = frameOf(header).bottom() + 1 - visualRect(index).top();
+    if (covered > 0)
+        verticalScrollBar()->setValue(verticalScrollBar()->value() - covered);
+}
+
+int RowList::rowUnderPinnedHeader(int& edge) const
+{
+    const int header = pinnedHeader();
+    if (header == Target::none)
+        return Target::none;
+    edge = frameOf(header).bottom() + 1;
+    for (int row = header + 1; row < int(rows().size()); ++row) {
+        const QRect frame = visualRect(m_model->index(row));
+        if (frame.top() >= edge)
+            break;
+        if (rows()[row].kind != Kind::header && frame.bottom() >= edge)
+            return row;
+    }
+    return Target::none;
+}
+
+void RowList::settleUnderPinnedHeader()
+{
+    // The pinned header takes its own room at the top: a row is seen whole below it, or not at all.
+    QScrollBar& bar = *verticalScrollBar();
+    int edge = 0;
+    const int row = rowUnderPinnedHeader(edge);
+    if (row == Target::none)
+        return;
+    const QRect frame = visualRect(m_model->index(row));
+    const int onward = bar.value() + frame.bottom() + 1 - edge;
+    bar.setValue(m_wasScrollingDown && onward <= bar.maximum() ? onward : bar.value() - (edge - frame.top()));
 }
 
 QModelIndex RowList::indexOf(const QString& id) const

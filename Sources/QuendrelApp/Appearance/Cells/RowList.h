@@ -36,6 +36,8 @@ public:
 
     QSize sizeHint() const override;
     void doItemsLayout() override;
+    /// Also out from under a pinned header.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
 Q_SIGNALS:
     /// By a click beside the row's controls, or by the arrow keys.
@@ -77,6 +79,10 @@ private:
     int pinnedHeader() const;
     /// Where the row is drawn, which for the pinned header is not where it belongs.
     QRect frameOf(int row) const;
+    /// Below the pinned header, the first row that it would partly hide; none if there is none.
+    int rowUnderPinnedHeader(int& edge) const;
+    /// Moves on until no row lies partly under the pinned header, the way the user was scrolling.
+    void settleUnderPinnedHeader();
     Target targetAt(QPoint position) const;
     /// The id of its row and the name of its control, which unlike their positions outlast `setRows`.
     std::pair<QString, QString> nameOf(Target target) const;
@@ -96,6 +102,8 @@ private:
     /// What the last click met, by `nameOf`.
     std::pair<QString, QString> m_clicked;
     int m_focusedControl = Target::none;
+    bool m_wasScrollingDown = true;
+    bool m_isSettling = false;
     QPointer<SelectionOverlay> m_textSelection;
 };
 

@@ -1,6 +1,8 @@
 #include "QuendrelApp/Appearance/Controls/Label.h"
 
 #include <QHelpEvent>
+#include <QMimeData>
+#include <QTextDocumentFragment>
 #include <QToolTip>
 #include <QtMath>
 
@@ -11,6 +13,9 @@ namespace {
 /// Wrapping text asks for no more than a line that is comfortable to read.
 constexpr int readableWidth = 420;
 constexpr int narrowestWidth = 24;
+
+/// Offers a line break, and is neither drawn nor copied.
+constexpr QChar breakOpportunity(0x200B);
 
 } // namespace
 
@@ -113,8 +118,33 @@ void SelectableLabel::setText(const QString& text)
     if (text == m_text)
         return;
     m_text = text;
-    setPlainText(text);
+    showText();
+}
+
+void SelectableLabel::setBreaksAfter(const QString& separators)
+{
+    m_separators = separators;
+    showText();
+}
+
+void SelectableLabel::showText()
+{
+    QString shown;
+    shown.reserve(m_text.size() * 2);
+    for (const QChar character : m_text) {
+        shown.append(character);
+        if (m_separators.contains(character))
+            shown.append(breakOpportunity);
+    }
+    setPlainText(shown);
     updateGeometry();
+}
+
+QMimeData* SelectableLabel::createMimeDataFromSelection() const
+{
+    auto* const data = new QMimeData;
+    data->setText(textCursor().selection().toPlainText().remove(breakOpportunity));
+    return data;
 }
 
 QSize SelectableLabel::sizeHint() const

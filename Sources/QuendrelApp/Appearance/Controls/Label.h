@@ -43,6 +43,9 @@ public:
 
     QString text() const { return m_text; }
     void setText(const QString& text);
+    /// A line then breaks only after one of these, as in an identifier that only its dots divide, and
+    /// anywhere else only where a part is wider than the whole line.
+    void setBreaksAfter(const QString& separators);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -50,12 +53,15 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    QMimeData* createMimeDataFromSelection() const override;
 
 private:
     void applyTint();
+    void showText();
 
     QString m_text;
     TextStyle m_style;
+    QString m_separators;
 };
 
 /// For a failure; hidden until `setOptionalText` gives it one.

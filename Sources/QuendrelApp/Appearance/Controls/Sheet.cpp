@@ -7,6 +7,8 @@
 #include "WexlaLocalizationKit/Localized.h"
 
 #include <QEvent>
+#include <QMenuBar>
+#include <QPainter>
 
 namespace wexla {
 
@@ -59,6 +61,12 @@ Sheet::Sheet(QWidget* parent, const Heading& heading, int width)
       m_title(new Label({}, {TextRole::headline, Tint::primary, 8}, "sheetTitle")),
       m_content(column({}, {.spacing = Metrics::roomy})), m_footer(row({})), m_buttons(row({}))
 {
+    // Part of the window that opened it: it has no frame of its own, and so no buttons that a sheet
+    // could not use, and it hangs from the top of that window wherever the window goes.
+    if (parent) {
+        setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+        parent->window()->installEventFilter(this);
+    }
     setWindowModality(Qt::WindowModal);
     setAttribute(Qt::WA_DeleteOnClose);
     setTitle(heading.title);
@@ -117,17 +125,49 @@ void Sheet::reject()
 
 void Sheet::setVisible(bool visible)
 {
-    if (visible)
+    if (visible) {
         fitHeight();
+        attach();
+    }
     QDialog::setVisible(visible);
 }
 
 bool Sheet::event(QEvent* event)
 {
     const bool handled = QDialog::event(event);
-    if (event->type() == QEvent::LayoutRequest)
+    if (event->type() == QEvent::LayoutRequest) {
         fitHeight();
+        attach();
+    }
     return handled;
+}
+
+bool Sheet::eventFilter(QObject* watched, QEvent* event)
+{
+    if (parentWidget() && watched == parentWidget()->window()
+        && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        attach();
+    return QDialog::eventFilter(watched, event);
+}
+
+void Sheet::paintEvent(QPaintEvent*)
+{
+    if (!windowFlags().testFlag(Qt::FramelessWindowHint))
+        return;
+    QPainter painter(this);
+    painter.setPen(color(Tint::border));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void Sheet::attach()
+{
+    if (!parentWidget() || !windowFlags().testFlag(Qt::FramelessWindowHint))
+        return;
+    // Centred on the window, from just below its menu bar.
+    const QWidget& window = *parentWidget()->window();
+    const QMenuBar* const menuBar = window.findChild<QMenuBar*>({}, Qt::FindDirectChildrenOnly);
+    const int top = menuBar && menuBar->isVisible() ? menuBar->geometry().bottom() + 1 : 0;
+    move(window.mapToGlobal(QPoint((window.width() - width()) / 2, top)));
 }
 
 void Sheet::fitHeight()

@@ -40,9 +40,12 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void fitHeight();
+    void attach();
 
     int m_width;
     Label* m_title;
