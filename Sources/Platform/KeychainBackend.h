@@ -17,6 +17,9 @@ public:
     virtual QStringList listAccounts() = 0;
     /// All of them or an error: one unreadable item fails the whole read.
     virtual Secrets readAll() = 0;
+    /// The same, for a caller that knows that no secret has been replaced since its last read. The
+    /// answer may come from that read, as far as the keychain shows its items unchanged.
+    virtual Secrets rereadAll() { return readAll(); }
     /// Creates the account's item or replaces its secret.
     virtual void store(const QString& secret, const QString& account) = 0;
     /// An absent item is no error.

@@ -171,7 +171,10 @@ void saveLocked(const LockedStore& locked, const UserData& data)
     if (const auto leftover = journal.read())
         journal.finish(*leftover);
 
-    const Secrets secrets = locked.keychain().readAll();
+    // Loaded data was hydrated from a full read, and its unchanged data file shows that no save has
+    // replaced a secret since; the Keychain still vouches for every item it holds.
+    const Secrets secrets =
+        data.snapshotRevision ? locked.keychain().rereadAll() : locked.keychain().readAll();
     const SavePlan plan = planSave(locked, data, KeychainAccounts::withoutBackups(secrets));
     journal.collectOrphanBackups(secrets);
 
