@@ -57,6 +57,8 @@ Secrets readAll(const QString& service);
 /// Nothing when the account has no secret, and also, after a line in the log, when it cannot be read.
 std::optional<QString> read(const QString& account, const QString& service = LicenseVault::service);
 void store(const QString& secret, const QString& account, const QString& service = LicenseVault::service);
+/// Stores each secret under its account in turn, as `store` would, and stops at the first that fails.
+void storeEach(const std::vector<std::pair<QString, QString>>& accountsAndSecrets, const QString& service);
 void remove(const QString& account, const QString& service = LicenseVault::service);
 
 } // namespace LicenseVault
@@ -71,6 +73,10 @@ public:
     void store(const QString& secret, const QString& account) override
     {
         LicenseVault::store(secret, account, m_service);
+    }
+    void storeEach(const std::vector<std::pair<QString, QString>>& accountsAndSecrets) override
+    {
+        LicenseVault::storeEach(accountsAndSecrets, m_service);
     }
     void remove(const QString& account) override { LicenseVault::remove(account, m_service); }
 

@@ -92,6 +92,16 @@ Secrets readMatching(KeyringSession& keyring, const QString& service, const Keyr
     return secrets;
 }
 
+/// Replaces the secret of the account's items, or adds one when there is none.
+void storeInto(KeyringSession& keyring, const Keyring::ItemPaths& existing, const QString& service,
+               const QString& account, const QString& secret)
+{
+    if (existing.isEmpty())
+        keyring.add("WEXLA Manager: " + account, attributesOf(service, account), secret.toUtf8());
+    for (const Keyring::ItemPath& item : existing)
+        reportingAs("SecItemUpdate", service, account, [&] { keyring.update(item, secret.toUtf8()); });
+}
+
 } // namespace
 
 QStringList listAccounts(const QString& service)
@@ -134,13 +144,31 @@ void store(const QString& secret, const QString& account, const QString& service
 {
     withKeyring([&](KeyringSession& keyring) {
         reportingAs("SecItemAdd", service, account, [&] {
-            const Keyring::ItemPaths existing = keyring.search(attributesOf(service, account));
-            if (existing.isEmpty())
-                keyring.add("WEXLA Manager: " + account, attributesOf(service, account), secret.toUtf8());
-            for (const Keyring::ItemPath& item : existing)
-                reportingAs("SecItemUpdate", service, account,
-                            [&] { keyring.update(item, secret.toUtf8()); });
+            storeInto(keyring, keyring.search(attributesOf(service, account)), service, account, secret);
         });
+    });
+}
+
+void storeEach(const std::vector<std::pair<QString, QString>>& accountsAndSecrets, const QString& service)
+{
+    if (accountsAndSecrets.empty())
+        return;
+    withKeyring([&](KeyringSession& keyring) {
+        // One search finds the items of every account, where a search for each would cost as much
+        // again as the writes.
+        QHash<QString, Keyring::ItemPaths> itemsByAccount;
+        reportingAs("SecItemAdd", service, accountsAndSecrets.front().first, [&] {
+            const Keyring::ItemPaths items = keyring.search({{serviceAttribute, service}});
+            const auto accounts = keyring.accountsOf(items);
+            for (qsizetype index = 0; index < items.size(); ++index) {
+                if (accounts[index])
+                    itemsByAccount[*accounts[index]].append(items[index]);
+            }
+        });
+        for (const auto& [account, secret] : accountsAndSecrets) {
+            reportingAs("SecItemAdd", service, account,
+                        [&] { storeInto(keyring, itemsByAccount.value(account), service, account, secret); });
+        }
     });
 }
 

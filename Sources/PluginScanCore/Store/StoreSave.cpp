@@ -139,8 +139,9 @@ void requireUnchangedSince(const LockedStore& locked, const std::optional<StoreS
 
 void storeAll(KeychainBackend& keychain, const Secrets& secrets)
 {
-    for (const QString& account : Text::sorted(secrets.keys()))
-        keychain.store(secrets[account], account);
+    keychain.storeEach(mapped<std::vector<std::pair<QString, QString>>>(
+        Text::sorted(secrets.keys()),
+        [&](const QString& account) { return std::pair(account, secrets[account]); }));
 }
 
 void commitOrRollBack(const LockedStore& locked, const SavePlan& plan)

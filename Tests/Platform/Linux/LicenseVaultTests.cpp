@@ -55,6 +55,10 @@ TEST(LicenseVault, KeepsOneSecretForEachAccountOfAService)
         keychain.store("second", "a");
         EXPECT_THAT(keychain.listAccounts(), testing::UnorderedElementsAre("a", "müller|klang 2"));
         EXPECT_EQ(keychain.readAll(), (Secrets{{"a", "second"}, {"müller|klang 2", "zwölf 🎹\n"}}));
+        keychain.storeEach({{"a", "third"}, {"c", "new"}});
+        EXPECT_EQ(keychain.readAll(),
+                  (Secrets{{"a", "third"}, {"c", "new"}, {"müller|klang 2", "zwölf 🎹\n"}}));
+        keychain.remove("c");
 
         keychain.remove("a");
         keychain.remove("a");
