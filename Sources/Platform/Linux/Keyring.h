@@ -75,7 +75,6 @@ private:
     class Watch;
 
     State state() const;
-    bool isLocked() const { return state().isLocked; }
     void unlock(const ItemPaths& objects) const;
 
     std::shared_ptr<_SecretService> m_service;

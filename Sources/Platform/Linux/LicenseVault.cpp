@@ -154,8 +154,8 @@ void storeEach(const std::vector<std::pair<QString, QString>>& accountsAndSecret
     if (accountsAndSecrets.empty())
         return;
     withKeyring([&](KeyringSession& keyring) {
-        // One search finds the items of every account, where a search for each would cost as much
-        // again as the writes.
+        // One search finds the items of every account; a search for each would add its round trips
+        // to every write.
         QHash<QString, Keyring::ItemPaths> itemsByAccount;
         reportingAs("SecItemAdd", service, accountsAndSecrets.front().first, [&] {
             const Keyring::ItemPaths items = keyring.search({{serviceAttribute, service}});
