@@ -66,7 +66,8 @@ QHash<Keyring::ItemPath, QByteArray> KeyringSession::secretsOf(const Keyring::It
         return earlier == EarlierReads::ignored || !m_known.value(item).secret;
     };
     const Keyring::ItemPaths wanted = filtered(items, isWanted);
-    const QHash<Keyring::ItemPath, QByteArray> read = keyring().secretsOf(wanted);
+    const QHash<Keyring::ItemPath, QByteArray> read =
+        wanted.isEmpty() ? QHash<Keyring::ItemPath, QByteArray>() : keyring().secretsOf(wanted);
 
     QHash<Keyring::ItemPath, QByteArray> secrets;
     for (const Keyring::ItemPath& item : items) {
