@@ -6,11 +6,14 @@
 
 #include <QCoreApplication>
 
+#include <cmath>
+
 using namespace wexla;
 
 namespace {
 
 constexpr int largeSize = 10'000;
+constexpr int smallSize = 1000;
 constexpr int runs = 21;
 constexpr auto searches = std::to_array({"", "e", "vintage verb", "nothing like it"});
 
@@ -85,18 +88,44 @@ bench::Milliseconds collatorSort(const std::vector<Plugin>& plugins)
     return bench::medianTime(sortNames, runs);
 }
 
+/// The same work at both sizes: a stable sort of the name keys, as computed once per inventory.
+bench::Milliseconds plainSort(const std::vector<Plugin>& plugins)
+{
+    const auto keys = mapped<std::vector<QCollatorSortKey>>(
+        plugins, [](const Plugin& plugin) { return Collation::key(plugin.name); });
+    const auto sortsPerSample = largeSize / std::ssize(plugins);
+    const auto sort = [&] {
+        for (int count = 0; count < sortsPerSample; ++count) {
+            std::vector<QCollatorSortKey> sorted = keys;
+            std::stable_sort(sorted.begin(), sorted.end());
+        }
+    };
+    return bench::medianTime(sort, runs) / sortsPerSample;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     const QCoreApplication application(argc, argv);
     const std::vector<Plugin> large = bench::makeLibrary(largeSize);
+    const std::vector<Plugin> small = bench::makeLibrary(smallSize);
     const bench::Milliseconds measured = slowestRefresh(large);
 
     bench::Figures figures;
     figures.compare("list and counts of 10,000 plug-ins", measured, 2, "one QCollator sort",
                     collatorSort(large));
-    figures.compare("list and counts of 10,000 plug-ins", measured, 15, "those of 1,000",
-                    slowestRefresh(bench::makeLibrary(1000)));
+
+    // Ten times the rows no longer fit the caches that held a thousand, which slows every pass over
+    // them; most of all while other programs share the caches. A plain sort of the same keys shows
+    // by how much: beyond its own n log n, that growth is the machine's.
+    const bench::Milliseconds largeSort = plainSort(large);
+    const bench::Milliseconds smallSort = plainSort(small);
+    figures.baseline("plain sort of 10,000 name keys", largeSort, "of 1,000", smallSort);
+    const double sortGrowth = largeSort / smallSort;
+    const double nLogN = largeSize * std::log(largeSize) / (smallSize * std::log(smallSize));
+    const double limit = std::round(15 * std::max(1.0, sortGrowth / nLogN) * 10) / 10;
+    figures.compare("list and counts of 10,000 plug-ins", measured, limit, "those of 1,000",
+                    slowestRefresh(small));
     return figures.exitStatus();
 }

@@ -74,6 +74,16 @@ void Figures::compare(const QString& name, Milliseconds measured, double factor,
                                                         baseline.count(), measured / baseline, factor}));
 }
 
+void Figures::baseline(const QString& name, Milliseconds measured, const QString& baselineName,
+                       Milliseconds baseline)
+{
+    std::cout << "      "
+              << formatString("%@: %.1f ms; %@: %.1f ms; ratio %.2f",
+                              {name, measured.count(), baselineName, baseline.count(), measured / baseline})
+                     .toStdString()
+              << std::endl;
+}
+
 void Figures::limit(const QString& name, double measured, double most, const QString& unit)
 {
     report(measured <= most, formatString("%@: %.1f %@, at most %g", {name, measured, unit, most}));

@@ -27,6 +27,9 @@ public:
                  Milliseconds baseline);
 
     void limit(const QString& name, double measured, double most, const QString& unit);
+    /// Prints a comparison that has no limit of its own, such as that of two baselines.
+    void baseline(const QString& name, Milliseconds measured, const QString& baselineName,
+                  Milliseconds baseline);
 
     int exitStatus() const { return m_hasMiss ? 1 : 0; }
 

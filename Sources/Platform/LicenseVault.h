@@ -4,6 +4,7 @@
 #include "Support/Error.h"
 
 #include <optional>
+#include <variant>
 
 namespace wexla {
 
@@ -42,11 +43,22 @@ private:
     std::optional<QString> m_account;
 };
 
+/// Whether a read may answer from this process's earlier reads, for the items that the keychain
+/// shows unchanged since. Only a caller that knows that no secret has been set in place since may
+/// trust them: that change alone is not announced.
+enum class EarlierReads { ignored, trusted };
+
 QStringList listAccounts(const QString& service);
+/// Every secret of the service, or why they cannot be read: one unreadable item fails the whole read.
+std::variant<Secrets, VaultError> readAllResult(const QString& service,
+                                                EarlierReads earlier = EarlierReads::ignored);
+/// The same, with nothing at all for a failure.
 Secrets readAll(const QString& service);
 /// Nothing when the account has no secret, and also, after a line in the log, when it cannot be read.
 std::optional<QString> read(const QString& account, const QString& service = LicenseVault::service);
 void store(const QString& secret, const QString& account, const QString& service = LicenseVault::service);
+/// Stores each secret under its account in turn, as `store` would, and stops at the first that fails.
+void storeEach(const std::vector<std::pair<QString, QString>>& accountsAndSecrets, const QString& service);
 void remove(const QString& account, const QString& service = LicenseVault::service);
 
 } // namespace LicenseVault
@@ -56,14 +68,21 @@ public:
     explicit SystemKeychainBackend(QString service) : m_service(std::move(service)) {}
 
     QStringList listAccounts() override { return LicenseVault::listAccounts(m_service); }
-    Secrets readAll() override { return LicenseVault::readAll(m_service); }
+    Secrets readAll() override { return read(LicenseVault::EarlierReads::ignored); }
+    Secrets rereadAll() override { return read(LicenseVault::EarlierReads::trusted); }
     void store(const QString& secret, const QString& account) override
     {
         LicenseVault::store(secret, account, m_service);
     }
+    void storeEach(const std::vector<std::pair<QString, QString>>& accountsAndSecrets) override
+    {
+        LicenseVault::storeEach(accountsAndSecrets, m_service);
+    }
     void remove(const QString& account) override { LicenseVault::remove(account, m_service); }
 
 private:
+    Secrets read(LicenseVault::EarlierReads earlier) const;
+
     QString m_service;
 };
 

@@ -11,6 +11,7 @@ namespace {
 
 using LicenseVault::Status;
 
+constexpr char serviceInterface[] = "org.freedesktop.Secret.Service";
 constexpr char collectionInterface[] = "org.freedesktop.Secret.Collection";
 constexpr char itemInterface[] = "org.freedesktop.Secret.Item";
 constexpr char propertiesInterface[] = "org.freedesktop.DBus.Properties";
@@ -38,11 +39,8 @@ auto checked(Function function, Arguments... arguments)
 {
     g_autoptr(GError) error = nullptr;
     const auto result = function(arguments..., &error);
-    if (error) {
-        // The shared connection does not outlive a restart of the keyring; the next call makes a new one.
-        secret_service_disconnect();
+    if (error)
         throw KeyringError(statusOf(error), QString::fromUtf8(error->message));
-    }
     return result;
 }
 
@@ -91,9 +89,18 @@ Keyring::ItemPaths toPaths(char** list)
 /// The value inside the reply to a request for a property.
 GVariant* propertyIn(GVariant* reply)
 {
+    if (!reply || !g_variant_is_of_type(reply, G_VARIANT_TYPE("(v)")))
+        throw KeyringError(Status::internalError, "The keyring answered in an unknown form.");
     GVariant* value = nullptr;
     g_variant_get(reply, "(v)", &value);
     return value;
+}
+
+/// Lets the main context of a call run until nothing of it is due.
+void runPending(GMainContext* context)
+{
+    while (g_main_context_iteration(context, false)) {
+    }
 }
 
 using Answer = std::shared_ptr<GAsyncResult>;
@@ -108,8 +115,7 @@ public:
     {
         // GIO frees some of a finished call's data from the context, which libsecret's own blocking
         // calls never give it the chance to do.
-        while (g_main_context_iteration(m_context.get(), false)) {
-        }
+        runPending(m_context.get());
         g_main_context_pop_thread_default(m_context.get());
     }
 
@@ -148,28 +154,110 @@ std::vector<Answer> requestAll(GDBusProxy* service, const Keyring::ItemPaths& it
 
 } // namespace
 
+/// Collects the keyring's announcements of changed items. They wait in a main context of their own
+/// until they are taken, so that none is handled amid the application's events.
+class Keyring::Watch {
+public:
+    Watch(GDBusConnection* connection, const QByteArray& owner) : m_connection(connection)
+    {
+        g_object_ref(m_connection);
+        g_main_context_push_thread_default(m_context.get());
+        for (const char* interface : {serviceInterface, collectionInterface}) {
+            m_subscriptions.push_back(g_dbus_connection_signal_subscribe(
+                connection, owner.constData(), interface, nullptr, nullptr, nullptr, G_DBUS_SIGNAL_FLAGS_NONE,
+                &Watch::receive, this, nullptr));
+        }
+        g_main_context_pop_thread_default(m_context.get());
+    }
+
+    ~Watch()
+    {
+        for (const guint subscription : m_subscriptions)
+            g_dbus_connection_signal_unsubscribe(m_connection, subscription);
+        runPending(m_context.get());
+        g_object_unref(m_connection);
+    }
+
+    Watch(const Watch&) = delete;
+    Watch& operator=(const Watch&) = delete;
+
+    Reports take()
+    {
+        runPending(m_context.get());
+        return std::exchange(m_reports, {});
+    }
+
+private:
+    static void receive(GDBusConnection*, const char*, const char*, const char*, const char* member,
+                        GVariant* parameters, void* watch)
+    {
+        Reports& reports = static_cast<Watch*>(watch)->m_reports;
+        const QByteArrayView name(member);
+        if (name == "CollectionCreated" || name == "CollectionDeleted") {
+            reports.everything = true;
+        } else if (name.startsWith("Item") && g_variant_is_of_type(parameters, G_VARIANT_TYPE("(o)"))) {
+            const char* item = nullptr;
+            g_variant_get(parameters, "(&o)", &item);
+            reports.items.insert(item);
+        }
+    }
+
+    GDBusConnection* m_connection;
+    std::unique_ptr<GMainContext, decltype(&g_main_context_unref)> m_context{g_main_context_new(),
+                                                                             g_main_context_unref};
+    std::vector<guint> m_subscriptions;
+    Reports m_reports;
+};
+
 Keyring::Keyring()
-    : m_service(checked(secret_service_get_sync, SECRET_SERVICE_OPEN_SESSION, nullptr), g_object_unref)
+    // A service of its own rather than libsecret's shared one, whose session would outlive a restart.
+    : m_service(
+        checked(secret_service_open_sync, SECRET_TYPE_SERVICE, nullptr, SECRET_SERVICE_OPEN_SESSION, nullptr),
+        g_object_unref)
 {
     g_autofree char* path =
         checked(secret_service_read_alias_dbus_path_sync, m_service.get(), "default", nullptr);
     if (!path)
         throw KeyringError(Status::noDefaultKeychain, "There is no default keyring.");
     m_defaultCollection = path;
-    if (isLocked())
+
+    const State current = state();
+    m_owner = current.owner;
+    // Only the process that answered may announce changes: another one is another keyring.
+    m_watch = std::make_unique<Watch>(g_dbus_proxy_get_connection(G_DBUS_PROXY(m_service.get())), m_owner);
+    if (current.isLocked)
         unlock({m_defaultCollection});
 }
 
-bool Keyring::isLocked() const
+Keyring::~Keyring() = default;
+
+Keyring::State Keyring::state() const
 {
+    // A message rather than a call, as only the reply tells who sent it.
     GDBusProxy* const proxy = G_DBUS_PROXY(m_service.get());
-    g_autoptr(GVariant) reply =
-        checked(g_dbus_connection_call_sync, g_dbus_proxy_get_connection(proxy), g_dbus_proxy_get_name(proxy),
-                m_defaultCollection.constData(), propertiesInterface, "Get",
-                g_variant_new("(ss)", collectionInterface, "Locked"), G_VARIANT_TYPE("(v)"),
-                G_DBUS_CALL_FLAGS_NONE, defaultTimeout, nullptr);
-    g_autoptr(GVariant) locked = propertyIn(reply);
-    return g_variant_get_boolean(locked);
+    g_autoptr(GDBusMessage) request = g_dbus_message_new_method_call(
+        g_dbus_proxy_get_name(proxy), m_defaultCollection.constData(), propertiesInterface, "Get");
+    g_dbus_message_set_body(request, g_variant_new("(ss)", collectionInterface, "Locked"));
+    g_autoptr(GDBusMessage) reply =
+        checked(g_dbus_connection_send_message_with_reply_sync, g_dbus_proxy_get_connection(proxy), request,
+                G_DBUS_SEND_MESSAGE_FLAGS_NONE, defaultTimeout, nullptr, nullptr);
+    checked(g_dbus_message_to_gerror, reply);
+
+    g_autoptr(GVariant) locked = propertyIn(g_dbus_message_get_body(reply));
+    if (!g_variant_is_of_type(locked, G_VARIANT_TYPE_BOOLEAN))
+        throw KeyringError(Status::internalError, "The keyring answered in an unknown form.");
+    return {.isLocked = g_variant_get_boolean(locked) != 0, .owner = g_dbus_message_get_sender(reply)};
+}
+
+bool Keyring::isCurrent() const
+{
+    const State current = state();
+    return !current.isLocked && current.owner == m_owner;
+}
+
+Keyring::Reports Keyring::takeReports()
+{
+    return m_watch->take();
 }
 
 void Keyring::unlock(const ItemPaths& objects) const
@@ -192,8 +280,12 @@ Keyring::ItemPaths Keyring::search(const Attributes& attributes) const
     checked(secret_service_search_for_dbus_paths_sync, m_service.get(), nullptr, table, nullptr, &unlocked,
             &locked);
 
-    // A keyring that was locked a moment ago may have answered "nothing found".
-    if (isLocked())
+    // A keyring that was locked a moment ago may have answered "nothing found". The question is also
+    // the last before the answer is used, so whatever the keyring announced before it has arrived.
+    const State current = state();
+    if (current.owner != m_owner)
+        throw KeyringError(Status::notAvailable, "The keyring has restarted.");
+    if (current.isLocked)
         throw lockedError();
     const ItemPaths lockedElsewhere = toPaths(locked);
     if (!lockedElsewhere.isEmpty())

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QMap>
+#include <QSet>
 
 #include <memory>
 #include <vector>
@@ -33,11 +34,28 @@ public:
     using ItemPath = QByteArray;
     using ItemPaths = QByteArrayList;
 
+    /// What the keyring has announced since they were last taken.
+    struct Reports {
+        /// Created, replaced, changed or deleted. A secret set in place is not announced.
+        QSet<ItemPath> items;
+        /// A keyring came or went, and with it any number of items.
+        bool everything = false;
+    };
+
     /// Connects to the default keyring. If that is locked, the desktop may ask the user to unlock it.
     Keyring();
+    ~Keyring();
+    Keyring(const Keyring&) = delete;
+    Keyring& operator=(const Keyring&) = delete;
 
-    /// In all of the user's keyrings, so that choosing another default hides nothing.
+    /// Whether the keyring that this connected to still runs and is still unlocked. Once it is not,
+    /// only a new connection can reach the keyring again.
+    bool isCurrent() const;
+
+    /// In all of the user's keyrings, so that choosing another default hides nothing. Once it returns,
+    /// `takeReports()` holds every change that the keyring announced before its answer.
     ItemPaths search(const Attributes& attributes) const;
+    Reports takeReports();
 
     /// One answer for each item, in order.
     std::vector<std::optional<QString>> attributeOf(const ItemPaths& items, const char* name) const;
@@ -49,11 +67,20 @@ public:
     void remove(const ItemPath& item) const;
 
 private:
-    bool isLocked() const;
+    struct State {
+        bool isLocked = false;
+        /// The unique bus name of the keyring's process, which a restart changes.
+        QByteArray owner;
+    };
+    class Watch;
+
+    State state() const;
     void unlock(const ItemPaths& objects) const;
 
     std::shared_ptr<_SecretService> m_service;
     QByteArray m_defaultCollection;
+    QByteArray m_owner;
+    std::unique_ptr<Watch> m_watch;
 };
 
 } // namespace wexla

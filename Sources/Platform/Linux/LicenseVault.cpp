@@ -1,6 +1,6 @@
 #include "Platform/LicenseVault.h"
 
-#include "Platform/Linux/Keyring.h"
+#include "Platform/Linux/KeyringSession.h"
 #include "Support/Collections.h"
 #include "Support/Log.h"
 #include "Support/Text.h"
@@ -9,7 +9,7 @@ namespace wexla::LicenseVault {
 namespace {
 
 constexpr char serviceAttribute[] = "service";
-constexpr char accountAttribute[] = "account";
+constexpr auto accountAttribute = KeyringSession::accountAttribute;
 
 Keyring::Attributes attributesOf(const QString& service, const QString& account)
 {
@@ -30,19 +30,24 @@ auto reportingAs(const char* operation, const QString& service, const std::optio
     }
 }
 
+template <class Steps>
+auto withKeyring(Steps steps)
+{
+    return KeyringSession::shared().run(steps);
+}
+
 struct Listing {
-    Keyring keyring;
     Keyring::ItemPaths items;
     /// Of `items`, in their order.
     QStringList accounts;
 };
 
-Listing list(const QString& service, const Keyring::Attributes& attributes)
+Listing list(KeyringSession& keyring, const QString& service, const Keyring::Attributes& attributes)
 {
     return reportingAs("SecItemCopyMatching(listAccounts)", service, std::nullopt, [&] {
         Listing listing;
-        listing.items = listing.keyring.search(attributes);
-        for (const auto& account : listing.keyring.attributeOf(listing.items, accountAttribute)) {
+        listing.items = keyring.search(attributes);
+        for (const auto& account : keyring.accountsOf(listing.items)) {
             if (!account)
                 throw VaultError(Status::decode, "decodeAccounts", service);
             listing.accounts.append(*account);
@@ -51,11 +56,27 @@ Listing list(const QString& service, const Keyring::Attributes& attributes)
     });
 }
 
-Secrets readMatching(const QString& service, const Keyring::Attributes& attributes)
+QHash<Keyring::ItemPath, QByteArray> secretsOf(KeyringSession& keyring, const QString& service,
+                                               const Listing& listing, EarlierReads earlier)
 {
-    const Listing listing = list(service, attributes);
-    const auto values = reportingAs("readSecret", service, std::nullopt,
-                                    [&] { return listing.keyring.secretsOf(listing.items); });
+    try {
+        return keyring.secretsOf(listing.items, earlier);
+    } catch (const KeyringError&) {
+        // One call answers for all items, so only a call for each can tell which of them fails.
+        QHash<Keyring::ItemPath, QByteArray> secrets;
+        for (qsizetype index = 0; index < listing.items.size(); ++index) {
+            secrets.insert(reportingAs("readSecret", service, listing.accounts[index],
+                                       [&] { return keyring.secretsOf({listing.items[index]}, earlier); }));
+        }
+        return secrets;
+    }
+}
+
+Secrets readMatching(KeyringSession& keyring, const QString& service, const Keyring::Attributes& attributes,
+                     EarlierReads earlier)
+{
+    const Listing listing = list(keyring, service, attributes);
+    const auto values = secretsOf(keyring, service, listing, earlier);
 
     Secrets secrets;
     for (qsizetype index = 0; index < listing.accounts.size(); ++index) {
@@ -71,22 +92,47 @@ Secrets readMatching(const QString& service, const Keyring::Attributes& attribut
     return secrets;
 }
 
+/// Replaces the secret of the account's items, or adds one when there is none.
+void storeInto(KeyringSession& keyring, const Keyring::ItemPaths& existing, const QString& service,
+               const QString& account, const QString& secret)
+{
+    if (existing.isEmpty())
+        keyring.add("WEXLA Manager: " + account, attributesOf(service, account), secret.toUtf8());
+    for (const Keyring::ItemPath& item : existing)
+        reportingAs("SecItemUpdate", service, account, [&] { keyring.update(item, secret.toUtf8()); });
+}
+
 } // namespace
 
 QStringList listAccounts(const QString& service)
 {
-    return list(service, {{serviceAttribute, service}}).accounts;
+    return withKeyring([&](KeyringSession& keyring) {
+        return list(keyring, service, {{serviceAttribute, service}}).accounts;
+    });
 }
 
-Secrets readAll(const QString& service)
+std::variant<Secrets, VaultError> readAllResult(const QString& service, EarlierReads earlier)
 {
-    return readMatching(service, {{serviceAttribute, service}});
+    try {
+        return withKeyring([&](KeyringSession& keyring) {
+            return readMatching(keyring, service, {{serviceAttribute, service}}, earlier);
+        });
+    } catch (const VaultError& error) {
+        return error;
+    } catch (const std::exception& error) {
+        logLine("LicenseVault: " + errorDescription(error));
+        return VaultError(Status::internalError, "readAll", service);
+    }
 }
 
 std::optional<QString> read(const QString& account, const QString& service)
 {
     try {
-        return lookUp(readMatching(service, attributesOf(service, account)), account);
+        return withKeyring([&](KeyringSession& keyring) {
+            return lookUp(
+                readMatching(keyring, service, attributesOf(service, account), EarlierReads::ignored),
+                account);
+        });
     } catch (const VaultError& error) {
         logLine("LicenseVault.read(" + account + "): OSStatus "
                 + QString::number(static_cast<qint32>(error.status())));
@@ -96,22 +142,43 @@ std::optional<QString> read(const QString& account, const QString& service)
 
 void store(const QString& secret, const QString& account, const QString& service)
 {
-    reportingAs("SecItemAdd", service, account, [&] {
-        const Keyring keyring;
-        const Keyring::ItemPaths existing = keyring.search(attributesOf(service, account));
-        if (existing.isEmpty())
-            keyring.add("WEXLA Manager: " + account, attributesOf(service, account), secret.toUtf8());
-        for (const Keyring::ItemPath& item : existing)
-            reportingAs("SecItemUpdate", service, account, [&] { keyring.update(item, secret.toUtf8()); });
+    withKeyring([&](KeyringSession& keyring) {
+        reportingAs("SecItemAdd", service, account, [&] {
+            storeInto(keyring, keyring.search(attributesOf(service, account)), service, account, secret);
+        });
+    });
+}
+
+void storeEach(const std::vector<std::pair<QString, QString>>& accountsAndSecrets, const QString& service)
+{
+    if (accountsAndSecrets.empty())
+        return;
+    withKeyring([&](KeyringSession& keyring) {
+        // One search finds the items of every account; a search for each would add its round trips
+        // to every write.
+        QHash<QString, Keyring::ItemPaths> itemsByAccount;
+        reportingAs("SecItemAdd", service, accountsAndSecrets.front().first, [&] {
+            const Keyring::ItemPaths items = keyring.search({{serviceAttribute, service}});
+            const auto accounts = keyring.accountsOf(items);
+            for (qsizetype index = 0; index < items.size(); ++index) {
+                if (accounts[index])
+                    itemsByAccount[*accounts[index]].append(items[index]);
+            }
+        });
+        for (const auto& [account, secret] : accountsAndSecrets) {
+            reportingAs("SecItemAdd", service, account,
+                        [&] { storeInto(keyring, itemsByAccount.value(account), service, account, secret); });
+        }
     });
 }
 
 void remove(const QString& account, const QString& service)
 {
-    reportingAs("SecItemDelete", service, account, [&] {
-        const Keyring keyring;
-        for (const Keyring::ItemPath& item : keyring.search(attributesOf(service, account)))
-            keyring.remove(item);
+    withKeyring([&](KeyringSession& keyring) {
+        reportingAs("SecItemDelete", service, account, [&] {
+            for (const Keyring::ItemPath& item : keyring.search(attributesOf(service, account)))
+                keyring.remove(item);
+        });
     });
 }
 

@@ -139,8 +139,9 @@ void requireUnchangedSince(const LockedStore& locked, const std::optional<StoreS
 
 void storeAll(KeychainBackend& keychain, const Secrets& secrets)
 {
-    for (const QString& account : Text::sorted(secrets.keys()))
-        keychain.store(secrets[account], account);
+    keychain.storeEach(mapped<std::vector<std::pair<QString, QString>>>(
+        Text::sorted(secrets.keys()),
+        [&](const QString& account) { return std::pair(account, secrets[account]); }));
 }
 
 void commitOrRollBack(const LockedStore& locked, const SavePlan& plan)
@@ -171,7 +172,10 @@ void saveLocked(const LockedStore& locked, const UserData& data)
     if (const auto leftover = journal.read())
         journal.finish(*leftover);
 
-    const Secrets secrets = locked.keychain().readAll();
+    // Loaded data was hydrated from a full read, and its unchanged data file shows that no save has
+    // replaced a secret since; the Keychain still vouches for every item it holds.
+    const Secrets secrets =
+        data.snapshotRevision ? locked.keychain().rereadAll() : locked.keychain().readAll();
     const SavePlan plan = planSave(locked, data, KeychainAccounts::withoutBackups(secrets));
     journal.collectOrphanBackups(secrets);
 
