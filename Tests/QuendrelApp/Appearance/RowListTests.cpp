@@ -130,7 +130,6 @@ TEST_F(RowListTest, APinnedHeaderCoversNoRowOnceTheScrollingRests)
 {
     showNumberedRows(300);
     const auto rowUnderHeader = [&]() -> std::optional<QString> {
-        flushEvents();
         const int edge = list.rowRect("0").height();
         for (const ListRow& row : list.rows()) {
             const QRect frame = list.rowRect(row.id);
@@ -139,22 +138,27 @@ TEST_F(RowListTest, APinnedHeaderCoversNoRowOnceTheScrollingRests)
         }
         return std::nullopt;
     };
+    const auto rests = [&] { return waitUntil([&] { return !rowUnderHeader(); }); };
 
     QScrollBar& bar = *list.verticalScrollBar();
     for (const int position : {5, 40, 3230, 3000, 10}) {
         bar.setValue(position);
-        EXPECT_EQ(rowUnderHeader(), std::nullopt) << position;
+        EXPECT_TRUE(rests()) << position;
+    }
+    // Small steps in quick succession, as a trackpad sends them, move on by a row only once they end.
+    const int start = bar.value();
+    for (int step = 1; step <= 4; ++step) {
+        bar.setValue(start + step);
+        drainEvents();
+        EXPECT_EQ(bar.value(), start + step);
     }
     // The way the user was going: a little down shows the next row, a little up the one before.
-    bar.setValue(40);
-    flushEvents();
+    ASSERT_TRUE(rests());
     const int rest = bar.value();
-    bar.setValue(rest + 5);
-    flushEvents();
-    EXPECT_GT(bar.value(), rest + 5);
-    bar.setValue(bar.value() - 5);
-    flushEvents();
-    EXPECT_EQ(bar.value(), rest);
+    EXPECT_GT(rest, start + 4);
+    bar.setValue(rest - 5);
+    EXPECT_TRUE(waitUntil([&] { return bar.value() < rest - 5; }));
+    EXPECT_TRUE(rests());
 
     list.setCurrentID("150");
     flushEvents();

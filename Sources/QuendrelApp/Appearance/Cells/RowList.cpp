@@ -7,9 +7,6 @@
 #include <QAbstractItemDelegate>
 #include <QResizeEvent>
 #include <QScrollBar>
-#include <QTimer>
-
-#include <utility>
 
 namespace wexla {
 
@@ -19,6 +16,8 @@ using Kind = ListRow::Kind;
 
 /// With the scroll bar's width on the other side, this lines the content up with a bar above the list.
 constexpr int leadingMargin = 11;
+/// How long the scrolling must pause before it counts as at rest.
+constexpr std::chrono::milliseconds settlingPause(150);
 
 } // namespace
 
@@ -92,6 +91,9 @@ RowList::RowList(const QString& name, const QString& accessibleName) : m_model(n
     setViewportMargins(leadingMargin, 0, 0, 0);
     setMouseTracking(true);
     viewport()->setAutoFillBackground(false);
+    m_settling.setSingleShot(true);
+    m_settling.setInterval(settlingPause);
+    connect(&m_settling, &QTimer::timeout, this, &RowList::settleUnderPinnedHeader);
     connect(verticalScrollBar(), &QScrollBar::sliderReleased, this, &RowList::settleUnderPinnedHeader);
 }
 
@@ -203,13 +205,10 @@ void RowList::scrollContentsBy(int dx, int dy)
     viewport()->update();
     if (dy != 0)
         m_wasScrollingDown = dy < 0;
-    // Once the scrolling has come to rest, and so only once for a burst of wheel events.
-    if (!verticalScrollBar()->isSliderDown() && !std::exchange(m_isSettling, true)) {
-        QTimer::singleShot(0, this, [this] {
-            m_isSettling = false;
-            settleUnderPinnedHeader();
-        });
-    }
+    // Once the scrolling has come to rest: a trackpad sends many small steps, and each must not move on
+    // by a row. A dragged slider settles when it is let go.
+    if (!verticalScrollBar()->isSliderDown())
+        m_settling.start();
 }
 
 void RowList::scrollTo(const QModelIndex& index, ScrollHint hint)

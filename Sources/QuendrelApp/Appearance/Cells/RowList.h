@@ -6,6 +6,7 @@
 #include <QListView>
 #include <QPointer>
 #include <QSet>
+#include <QTimer>
 
 namespace wexla {
 
@@ -103,7 +104,7 @@ private:
     std::pair<QString, QString> m_clicked;
     int m_focusedControl = Target::none;
     bool m_wasScrollingDown = true;
-    bool m_isSettling = false;
+    QTimer m_settling;
     QPointer<SelectionOverlay> m_textSelection;
 };
 
