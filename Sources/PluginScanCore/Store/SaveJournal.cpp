@@ -121,15 +121,24 @@ bool SaveJournal::rollBack(const StoreTransaction& transaction, const Secrets& s
                         identitiesOf(transaction.accounts(), transaction.stagedAttachments));
 
     bool isWhole = true;
+    // A newer secret that stays keeps the attachment files that it names.
+    QSet<QString> keptItems;
     for (const QString& account : Text::sorted(transaction.backups.keys())) {
-        if (const auto backedUp = lookUp(secrets, transaction.backups[account]))
+        if (const auto backedUp = lookUp(secrets, transaction.backups[account])) {
             m_locked.keychain().store(*backedUp, account);
-        else
-            isWhole = false;
+            continue;
+        }
+        isWhole = false;
+        if (const auto itemID = KeychainAccounts::vaultItemID(account))
+            keptItems.insert(*itemID);
     }
     for (const QString& account : transaction.absentAccounts)
         m_locked.keychain().remove(account);
-    m_locked.removeAttachments(transaction.stagedAttachments, transaction.attachmentDirectory);
+    const auto isTakenBack = [&](const StoreTransaction::Attachment& attachment) {
+        return !keptItems.contains(attachment.itemID);
+    };
+    m_locked.removeAttachments(filtered(transaction.stagedAttachments, isTakenBack),
+                               transaction.attachmentDirectory);
     return isWhole;
 }
 

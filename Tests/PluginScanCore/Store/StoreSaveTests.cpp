@@ -169,6 +169,29 @@ TEST_F(StoreSave, ASaveGoesOnPastAJournalWhoseBackupIsGone)
                 testing::Contains(HasText(journalPath + ".corrupt-")));
 }
 
+TEST_F(StoreSave, ANewerVaultSecretThatStaysKeepsTheAttachmentsItNames)
+{
+    saveSample();
+    UserData data = store.load();
+    VaultAttachmentStore::attach(data.vaultItems[0], "SECRET-receipt", "receipt.pdf");
+    data.licenses["zz|late"] = {.pluginKey = "zz|late", .serial = "added"};
+    // The save fails after the item's new secret, and so does the roll back that would take it back.
+    keychain->failWhen([item = data.vaultItems[0].keychainAccount(),
+                        storesOfItem = 0](Operation operation, const QString& account) mutable {
+        return operation == Operation::store
+               && (account == "zz|late" || (account == item && ++storesOfItem > 1));
+    });
+    EXPECT_THROW(store.save(data), Error);
+    keychain->unlock();
+    keychain->remove(
+        Json::parse(Files::read(journalPath))["backups"][data.vaultItems[0].keychainAccount()].as<QString>());
+
+    const VaultItem loaded = store.load().vaultItems[0];
+    const QString receipt = data.vaultItems[0].attachments[1].id;
+    EXPECT_EQ(loaded.attachmentKeys.value(receipt), data.vaultItems[0].attachmentKeys[receipt]);
+    EXPECT_EQ(attachmentContent(data.vaultItems[0], 1), "SECRET-receipt");
+}
+
 TEST_F(StoreSave, AJournalCannotRemoveAnythingButAttachmentFiles)
 {
     saveSample();
