@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 
 #include <utility>
@@ -20,9 +21,19 @@ public:
     virtual QStringList listAccounts() = 0;
     /// All of them or an error: one unreadable item fails the whole read.
     virtual Secrets readAll() = 0;
-    /// The same, for a caller that knows that no secret has been replaced since its last read. The
-    /// answer may come from that read, as far as the keychain shows its items unchanged.
+    /// The same, but a secret may come from this process's last read of it, where the keychain shows
+    /// its item unchanged since. The keychain does not show a secret that another program has set in
+    /// place, so such a secret may be out of date: a caller that acts on one reads it with `readAfresh`.
     virtual Secrets rereadAll() { return readAll(); }
+    /// The secrets of these accounts alone, as the keychain holds them now and never from an earlier
+    /// read. An account that has no item is left out.
+    virtual Secrets readAfresh(const QStringList& accounts)
+    {
+        const QSet<QString> wanted(accounts.begin(), accounts.end());
+        Secrets secrets = readAll();
+        secrets.removeIf([&](const auto& secret) { return !wanted.contains(secret.key()); });
+        return secrets;
+    }
     /// Creates the account's item or replaces its secret.
     virtual void store(const QString& secret, const QString& account) = 0;
     /// Stores each secret under its account in turn, and stops at the first that fails.

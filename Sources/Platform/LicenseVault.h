@@ -44,8 +44,8 @@ private:
 };
 
 /// Whether a read may answer from this process's earlier reads, for the items that the keychain
-/// shows unchanged since. Only a caller that knows that no secret has been set in place since may
-/// trust them: that change alone is not announced.
+/// shows unchanged since. A secret set in place is the one change that is not announced, so a
+/// trusted answer may be out of date: only a caller that reads afresh whatever it acts on may ask for it.
 enum class EarlierReads { ignored, trusted };
 
 QStringList listAccounts(const QString& service);
@@ -54,6 +54,8 @@ std::variant<Secrets, VaultError> readAllResult(const QString& service,
                                                 EarlierReads earlier = EarlierReads::ignored);
 /// The same, with nothing at all for a failure.
 Secrets readAll(const QString& service);
+/// The secrets of these accounts alone, never from an earlier read; an account without an item is left out.
+Secrets readAfresh(const QStringList& accounts, const QString& service);
 /// Nothing when the account has no secret, and also, after a line in the log, when it cannot be read.
 std::optional<QString> read(const QString& account, const QString& service = LicenseVault::service);
 void store(const QString& secret, const QString& account, const QString& service = LicenseVault::service);
@@ -70,6 +72,10 @@ public:
     QStringList listAccounts() override { return LicenseVault::listAccounts(m_service); }
     Secrets readAll() override { return read(LicenseVault::EarlierReads::ignored); }
     Secrets rereadAll() override { return read(LicenseVault::EarlierReads::trusted); }
+    Secrets readAfresh(const QStringList& accounts) override
+    {
+        return LicenseVault::readAfresh(accounts, m_service);
+    }
     void store(const QString& secret, const QString& account) override
     {
         LicenseVault::store(secret, account, m_service);

@@ -72,10 +72,23 @@ QHash<Keyring::ItemPath, QByteArray> secretsOf(KeyringSession& keyring, const QS
     }
 }
 
-Secrets readMatching(KeyringSession& keyring, const QString& service, const Keyring::Attributes& attributes,
-                     EarlierReads earlier)
+/// Of the listing, the items of these accounts alone.
+Listing onlyOf(const Listing& listing, const QStringList& accounts)
 {
-    const Listing listing = list(keyring, service, attributes);
+    const QSet<QString> wanted(accounts.begin(), accounts.end());
+    Listing kept;
+    for (qsizetype index = 0; index < listing.items.size(); ++index) {
+        if (wanted.contains(listing.accounts[index])) {
+            kept.items.append(listing.items[index]);
+            kept.accounts.append(listing.accounts[index]);
+        }
+    }
+    return kept;
+}
+
+Secrets secretsIn(KeyringSession& keyring, const QString& service, const Listing& listing,
+                  EarlierReads earlier)
+{
     const auto values = secretsOf(keyring, service, listing, earlier);
 
     Secrets secrets;
@@ -90,6 +103,12 @@ Secrets readMatching(KeyringSession& keyring, const QString& service, const Keyr
         secrets.insert(account, *text);
     }
     return secrets;
+}
+
+Secrets readMatching(KeyringSession& keyring, const QString& service, const Keyring::Attributes& attributes,
+                     EarlierReads earlier)
+{
+    return secretsIn(keyring, service, list(keyring, service, attributes), earlier);
 }
 
 /// Replaces the secret of the account's items, or adds one when there is none.
@@ -123,6 +142,15 @@ std::variant<Secrets, VaultError> readAllResult(const QString& service, EarlierR
         logLine("LicenseVault: " + errorDescription(error));
         return VaultError(Status::internalError, "readAll", service);
     }
+}
+
+Secrets readAfresh(const QStringList& accounts, const QString& service)
+{
+    return withKeyring([&](KeyringSession& keyring) {
+        // One search for all of them, rather than a search for each.
+        const Listing listing = list(keyring, service, {{serviceAttribute, service}});
+        return secretsIn(keyring, service, onlyOf(listing, accounts), EarlierReads::ignored);
+    });
 }
 
 std::optional<QString> read(const QString& account, const QString& service)

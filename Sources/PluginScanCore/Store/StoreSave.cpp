@@ -38,13 +38,17 @@ WantedSecrets wantedSecrets(const UserData& data)
     return wanted;
 }
 
-void planSecrets(SavePlan& plan, const UserData& data, const Secrets& existing, const QString& backupPrefix)
+/// Whether the save writes the account's secret: it has one, and the Keychain holds another or none.
+bool isWritten(const WantedSecrets& wanted, const Secrets& existing, const QString& account)
 {
-    const WantedSecrets wanted = wantedSecrets(data);
+    const std::optional<QString> text = wanted.value(account);
+    return text && text != lookUp(existing, account);
+}
 
-    const auto isChanged = [&](const QString& account) {
-        return wanted[account] && wanted[account] != lookUp(existing, account);
-    };
+void planSecrets(SavePlan& plan, const UserData& data, const WantedSecrets& wanted, const Secrets& existing,
+                 const QString& backupPrefix)
+{
+    const auto isChanged = [&](const QString& account) { return isWritten(wanted, existing, account); };
     for (const QString& account : Text::sorted(filtered(wanted.keys(), isChanged))) {
         if (existing.contains(account)) {
             const QString backupAccount = backupPrefix + QString::number(plan.changed.size());
@@ -117,7 +121,8 @@ QByteArray encodedDataFile(const UserData& data, const QString& transactionID)
     return Json::serialize(object, JsonLayout::pretty);
 }
 
-SavePlan planSave(const LockedStore& locked, const UserData& data, const Secrets& existing)
+SavePlan planSave(const LockedStore& locked, const UserData& data, const WantedSecrets& wanted,
+                  const Secrets& existing)
 {
     const QString transactionID = newUuid();
     SavePlan plan{.dataFile = encodedDataFile(data, transactionID)};
@@ -125,10 +130,36 @@ SavePlan planSave(const LockedStore& locked, const UserData& data, const Secrets
     plan.transaction.originalDigest = LockedStore::digest(locked.readStoreBytes());
     plan.transaction.attachmentDirectory = locked.store().attachmentDirectory();
 
-    planSecrets(plan, data, existing,
+    planSecrets(plan, data, wanted, existing,
                 KeychainAccounts::backupNamespace(locked.store().path()) + transactionID + ':');
     planAttachments(plan, locked, data.vaultItems, existing);
     return plan;
+}
+
+/// The Keychain as the save finds it. Loaded data was hydrated from a full read, and its unchanged data
+/// file shows that no save has replaced a secret since, so most secrets can come from that read. Another
+/// program may have set one in place, though, which the Keychain does not announce. So whatever the save
+/// would replace is read afresh: its backup, whether it changes at all and the attachments that its
+/// envelope names must be what the Keychain holds. A secret that the save does not write stays as it is.
+Secrets secretsAtStart(const LockedStore& locked, const UserData& data, const WantedSecrets& wanted)
+{
+    KeychainBackend& keychain = locked.keychain();
+    if (!data.snapshotRevision)
+        return keychain.readAll();
+
+    Secrets secrets = keychain.rereadAll();
+    const QStringList replaced =
+        filtered(secrets.keys(), [&](const QString& account) { return isWritten(wanted, secrets, account); });
+    if (replaced.isEmpty())
+        return secrets;
+    const Secrets fresh = keychain.readAfresh(replaced);
+    for (const QString& account : replaced) {
+        if (const auto text = lookUp(fresh, account))
+            secrets.insert(account, *text);
+        else
+            secrets.remove(account);
+    }
+    return secrets;
 }
 
 void requireUnchangedSince(const LockedStore& locked, const std::optional<StoreSnapshotRevision>& revision)
@@ -172,11 +203,9 @@ void saveLocked(const LockedStore& locked, const UserData& data)
     if (const auto leftover = journal.read())
         journal.finish(*leftover);
 
-    // Loaded data was hydrated from a full read, and its unchanged data file shows that no save has
-    // replaced a secret since; the Keychain still vouches for every item it holds.
-    const Secrets secrets =
-        data.snapshotRevision ? locked.keychain().rereadAll() : locked.keychain().readAll();
-    const SavePlan plan = planSave(locked, data, KeychainAccounts::withoutBackups(secrets));
+    const WantedSecrets wanted = wantedSecrets(data);
+    const Secrets secrets = secretsAtStart(locked, data, wanted);
+    const SavePlan plan = planSave(locked, data, wanted, KeychainAccounts::withoutBackups(secrets));
     journal.collectOrphanBackups(secrets);
 
     storeAll(locked.keychain(), plan.backups);

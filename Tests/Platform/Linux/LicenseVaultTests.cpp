@@ -123,9 +123,11 @@ TEST(LicenseVault, ReadsAgainWhatOthersHaveChanged)
         EXPECT_EQ(keychain.rereadAll(), changed);
         EXPECT_EQ(keychain.readAll(), changed);
 
-        // Setting a secret in place is not announced: only a full read sees it.
+        // Setting a secret in place is not announced: only a read afresh sees it.
         other.keyring.update(other.itemOf("c"), "four");
-        EXPECT_EQ(keychain.readAll(), (Secrets{{"a", "two"}, {"c", "four"}}));
+        EXPECT_EQ(keychain.readAfresh({"c", "gone"}), (Secrets{{"c", "four"}}));
+        other.keyring.update(other.itemOf("a"), "five");
+        EXPECT_EQ(keychain.readAll(), (Secrets{{"a", "five"}, {"c", "four"}}));
         EXPECT_EQ(LicenseVault::read("c", "test"), "four");
     });
 }

@@ -1,5 +1,6 @@
 #include "Helpers/PrivateKeyring.h"
 #include "Helpers/StoreFixture.h"
+#include "Platform/Linux/Keyring.h"
 #include "Support/Crypto.h"
 #include "Support/Json.h"
 #include "Support/Paths.h"
@@ -277,6 +278,36 @@ TEST(StoreOnARealKeyring, ProcessesThatEditAtOnceLoseNothing)
         for (const LicenseEntry& entry : data.licenses)
             EXPECT_EQ(entry.serial, "SECRET-" + entry.pluginKey);
         EXPECT_EQ(store.keychainBackend().listAccounts().size(), data.licenses.size() + 1);
+    });
+}
+
+TEST(StoreOnARealKeyring, AFailedSaveLeavesEachSecretAsTheKeyringHeldIt)
+{
+    withPrivateKeyring([] {
+        StorePersistence fullDisk;
+        fullDisk.write = [write = fullDisk.write](const QByteArray& bytes, const QString& path) {
+            if (!path.endsWith(".transaction.json"))
+                throw Error("No space left on the disk.");
+            write(bytes, path);
+        };
+        const PluginStore store({.persistence = fullDisk});
+        UserData data;
+        data.licenses["acme|verb"] = {.pluginKey = "acme|verb", .serial = "OLD"};
+        PluginStore().save(data);
+
+        UserData loaded = store.load();
+        // Another program sets the secret in place, which the keyring does not announce.
+        const Keyring otherProgram;
+        const Keyring::ItemPaths items =
+            otherProgram.search({{"service", store.keychainService()}, {"account", "acme|verb"}});
+        ASSERT_EQ(items.size(), 1);
+        const QString changedElsewhere = R"({"serial":"CHANGED ELSEWHERE"})";
+        otherProgram.update(items.first(), changedElsewhere.toUtf8());
+
+        loaded.licenses["acme|verb"].serial = "MINE";
+        EXPECT_THROW(store.save(loaded), Error);
+        EXPECT_EQ(store.keychainBackend().readAll(), (Secrets{{"acme|verb", changedElsewhere}}));
+        EXPECT_EQ(store.load().licenses["acme|verb"].serial, "CHANGED ELSEWHERE");
     });
 }
 
