@@ -10,6 +10,8 @@
 namespace wexla::test {
 namespace {
 
+constexpr char relayName[] = "wexla.test.KeyringRelay";
+
 void runThrough(const QString& script, const std::function<void()>& body)
 {
     if (qEnvironmentVariableIsSet("KEYRING_IS_FOR_THIS_TEST")) {
@@ -48,6 +50,30 @@ void withPrivateKeyring(const std::function<void()>& body)
 void withPrivateDesktop(const std::function<void()>& body)
 {
     runThrough("with-desktop", body);
+}
+
+KeyringRelay::KeyringRelay(const QByteArrayList& refusedItems)
+{
+    QStringList arguments{relayName};
+    for (const QByteArray& item : refusedItems)
+        arguments += QString::fromUtf8(item);
+    m_process.start(SCRIPTS "/keyring-relay", arguments);
+    if (!m_process.waitForReadyRead(60'000) || m_process.readLine() != "ready\n")
+        throw Error("The keyring relay did not start: " + m_process.errorString());
+    qputenv("SECRET_SERVICE_BUS_NAME", relayName);
+}
+
+KeyringRelay::~KeyringRelay()
+{
+    stop();
+}
+
+QByteArray KeyringRelay::stop()
+{
+    qunsetenv("SECRET_SERVICE_BUS_NAME");
+    m_process.terminate();
+    m_process.waitForFinished();
+    return m_process.readAllStandardOutput();
 }
 
 } // namespace wexla::test

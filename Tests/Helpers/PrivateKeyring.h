@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QProcess>
+
 #include <functional>
 
 namespace wexla::test {
@@ -13,5 +15,23 @@ void withPrivateKeyring(const std::function<void()>& body);
 
 /// The same, on a virtual screen with a window manager.
 void withPrivateDesktop(const std::function<void()>& body);
+
+/// Stands in the keyring's place for this process, passing every call on to the keyring but failing
+/// each request for the secrets of several items at once, and each for one of the refused items. A
+/// connection that this process opened before keeps to the keyring itself.
+class KeyringRelay {
+public:
+    /// By their D-Bus paths.
+    explicit KeyringRelay(const QByteArrayList& refusedItems);
+    ~KeyringRelay();
+    KeyringRelay(const KeyringRelay&) = delete;
+    KeyringRelay& operator=(const KeyringRelay&) = delete;
+
+    /// Stops it, and tells the requests that it failed, one a line.
+    QByteArray stop();
+
+private:
+    QProcess m_process;
+};
 
 } // namespace wexla::test

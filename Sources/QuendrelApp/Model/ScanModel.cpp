@@ -71,9 +71,9 @@ QString ScanModel::redoMenuTitle() const
     return m_undoManager ? m_undoManager->redoMenuItemTitle() : localized("Redo");
 }
 
-void ScanModel::registerUndo(const QString& name, UndoManager::Step inverse)
+RegisteredStep ScanModel::registerUndo(const QString& name, UndoManager::Step inverse)
 {
-    m_undo.registerStep(name, m_undoManager, std::move(inverse));
+    return m_undo.registerStep(name, m_undoManager, std::move(inverse));
 }
 
 } // namespace wexla

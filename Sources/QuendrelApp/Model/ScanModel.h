@@ -299,7 +299,7 @@ private:
         field = std::move(value);
         announce(change);
     }
-    void registerUndo(const QString& name, UndoManager::Step inverse);
+    RegisteredStep registerUndo(const QString& name, UndoManager::Step inverse);
 
     // ScanModelStore.cpp
     bool edit(const QString& action, const DataChange& change);
@@ -358,7 +358,8 @@ private:
                                  std::function<void(const TrashOutcome&)> finish);
     void runTrashOperation(std::function<TrashOutcome()> work, std::function<void(TrashOutcome)> completion);
     void finishUninstall(const TrashOutcome& outcome, const QString& name);
-    void finishReTrash(const TrashOutcome& outcome, std::vector<TrashRecord>& trashed);
+    void finishReTrash(const TrashOutcome& outcome, std::vector<TrashRecord>& trashed,
+                       const RegisteredStep& undoStep);
     void recordTrashMove(const TrashOutcome& outcome);
     void restoreFromTrashForUndo(const std::vector<TrashRecord>& records, const QString& name);
     void finishRestoreFromTrash(const TrashOutcome& outcome);

@@ -95,16 +95,22 @@ void ScanModel::reTrashForRedo(const TrashRecords& records, const QString& name)
     // As with the restore, only a step registered now becomes the undo step: one registered once an
     // authorised pass returns would be a new edit, and end the rest of Redo.
     const auto trashed = std::make_shared<TrashRecords>();
-    registerUndo(name, [=, this] { restoreFromTrashForUndo(*trashed, name); });
+    const RegisteredStep undoStep =
+        registerUndo(name, [=, this] { restoreFromTrashForUndo(*trashed, name); });
 
     moveAllToTrash(records, &TrashUninstall::reTrash, &TrashUninstall::reTrashViaFinder,
-                   [this, trashed](const TrashOutcome& outcome) { finishReTrash(outcome, *trashed); });
+                   [this, trashed, undoStep](const TrashOutcome& outcome) {
+                       finishReTrash(outcome, *trashed, undoStep);
+                   });
 }
 
-/// The undo step learns which bundles went.
-void ScanModel::finishReTrash(const TrashOutcome& outcome, TrashRecords& trashed)
+/// The undo step learns which bundles went, and goes itself if none did.
+void ScanModel::finishReTrash(const TrashOutcome& outcome, TrashRecords& trashed,
+                              const RegisteredStep& undoStep)
 {
     trashed = outcome.records;
+    if (trashed.empty())
+        undoStep.withdraw();
     recordTrashMove(outcome);
 }
 

@@ -136,7 +136,8 @@ void ScanModel::exportVaultTransfer(const QString& destination, const QString& p
     const auto [data, status] = loadAfresh();
     requireComplete(data);
     // What was just rebuilt from the Keychain has lost the titles and notes that the user means to save.
-    if (status.isDegraded())
+    // A save that the load found interrupted and set aside has left the data file whole.
+    if (status.kind == StoreLoadStatus::Kind::corrupted)
         throw RebuiltStoreSnapshotError();
     VaultTransfer::exportFile(data.vaultItems, VaultTransfer::attachmentKeysOf(data.vaultItems), passphrase,
                               destination);

@@ -4,15 +4,18 @@
 
 namespace wexla {
 
-void UndoCoordinator::registerStep(const QString& name, UndoManager* manager, UndoManager::Step inverse)
+RegisteredStep UndoCoordinator::registerStep(const QString& name, UndoManager* manager,
+                                             UndoManager::Step inverse)
 {
     if (!manager)
-        return;
-    manager->registerStep([target = QPointer(this), inverse = std::move(inverse)] {
-        if (target)
-            inverse();
-    });
+        return {};
+    const UndoManager::StepID id =
+        manager->registerStep([target = QPointer(this), inverse = std::move(inverse)] {
+            if (target)
+                inverse();
+        });
     manager->setActionName(name);
+    return {*manager, id};
 }
 
 } // namespace wexla

@@ -11,7 +11,7 @@ namespace wexla {
 class UndoCoordinator : public QObject {
 public:
     /// Without a manager the edit simply has no step. The name is already localized.
-    void registerStep(const QString& name, UndoManager* manager, UndoManager::Step inverse);
+    RegisteredStep registerStep(const QString& name, UndoManager* manager, UndoManager::Step inverse);
 };
 
 } // namespace wexla

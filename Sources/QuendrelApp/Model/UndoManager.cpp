@@ -6,12 +6,13 @@
 
 namespace wexla {
 
-void UndoManager::registerStep(Step step)
+UndoManager::StepID UndoManager::registerStep(Step step)
 {
     if (!m_isGroupOpen)
         openGroup();
-    receivingStack().back().steps.push_back(std::move(step));
+    receivingStack().back().steps.push_back({++m_lastStepID, std::move(step)});
     Q_EMIT changed();
+    return m_lastStepID;
 }
 
 void UndoManager::setActionName(const QString& name)
@@ -20,6 +21,24 @@ void UndoManager::setActionName(const QString& name)
         return;
     receivingStack().back().name = name;
     Q_EMIT changed();
+}
+
+void UndoManager::withdrawStep(StepID id)
+{
+    for (Stack* stack : {&m_undoStack, &m_redoStack}) {
+        for (auto group = stack->begin(); group != stack->end(); ++group) {
+            if (std::erase_if(group->steps, [&](const Entry& entry) { return entry.id == id; }) == 0)
+                continue;
+            if (group->steps.empty()) {
+                // A step registered next must not join whatever group is now the last.
+                if (m_isGroupOpen && stack == &receivingStack() && std::next(group) == stack->end())
+                    closeGroup();
+                stack->erase(group);
+            }
+            Q_EMIT changed();
+            return;
+        }
+    }
 }
 
 void UndoManager::undo()
@@ -74,8 +93,8 @@ void UndoManager::performLast(Stack& stack, Activity activity)
     stack.pop_back();
 
     m_activity = activity;
-    for (const Step& step : group.steps | std::views::reverse)
-        step();
+    for (const Entry& entry : group.steps | std::views::reverse)
+        entry.step();
     // The opposite takes the action back or forth, so it keeps the action's name: after undoing
     // "New list" the menu offers "Redo New list", whatever the steps called themselves.
     if (m_isGroupOpen)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 #include <vector>
@@ -15,12 +16,18 @@ class UndoManager : public QObject {
 
 public:
     using Step = std::function<void()>;
+    /// Names a registered step, among all the steps that a manager is given.
+    using StepID = quint64;
 
     using QObject::QObject;
 
-    void registerStep(Step step);
+    StepID registerStep(Step step);
     /// Names the group of the step just registered.
     void setActionName(const QString& name);
+    /// For an operation that learns only after it has registered its step that it changed nothing:
+    /// the step goes from whichever stack holds it, and its group with it if that is left empty.
+    /// A step that has been performed is no longer there.
+    void withdrawStep(StepID id);
 
     bool canUndo() const { return isReady() && !m_undoStack.empty(); }
     bool canRedo() const { return isReady() && !m_redoStack.empty(); }
@@ -39,9 +46,13 @@ Q_SIGNALS:
     void changed();
 
 private:
+    struct Entry {
+        StepID id;
+        Step step;
+    };
     struct Group {
         QString name;
-        std::vector<Step> steps;
+        std::vector<Entry> steps;
     };
     using Stack = std::vector<Group>;
     enum class Activity { editing, undoing, redoing };
@@ -57,6 +68,24 @@ private:
     Activity m_activity = Activity::editing;
     bool m_isGroupOpen = false;
     bool m_isSuspended = false;
+    StepID m_lastStepID = 0;
+};
+
+/// A step as its operation holds it, for as long as the history lasts.
+class RegisteredStep {
+public:
+    RegisteredStep() = default;
+    RegisteredStep(UndoManager& manager, UndoManager::StepID id) : m_manager(&manager), m_id(id) {}
+
+    void withdraw() const
+    {
+        if (m_manager)
+            m_manager->withdrawStep(m_id);
+    }
+
+private:
+    QPointer<UndoManager> m_manager;
+    UndoManager::StepID m_id = 0;
 };
 
 } // namespace wexla

@@ -96,6 +96,27 @@ TEST(LicenseVault, OneUnreadableItemFailsTheWholeRead)
     });
 }
 
+TEST(LicenseVault, ABatchThatFailsIsReadItemByItemToNameTheAccountThatFails)
+{
+    withPrivateKeyring([] {
+        // Opened before the relay stands in, so it keeps to the keyring itself.
+        const Keyring keyring;
+        for (const char* account : {"a", "b", "c"})
+            keyring.add("Item", {{"service", "test"}, {"account", account}}, QByteArray("for ") + account);
+        const Keyring::ItemPaths unreadable = keyring.search({{"service", "test"}, {"account", "b"}});
+        KeyringRelay relay(unreadable);
+
+        const auto result = LicenseVault::readAllResult("test");
+        ASSERT_TRUE(std::holds_alternative<VaultError>(result));
+        EXPECT_STREQ(std::get<VaultError>(result).what(),
+                     "Keychain readSecret failed (OSStatus -25291) service=test account=b");
+
+        keyring.remove(unreadable.first());
+        EXPECT_EQ(SystemKeychainBackend("test").readAll(), (Secrets{{"a", "for a"}, {"c", "for c"}}));
+        EXPECT_THAT(relay.stop(), HasText("failed GetSecrets of 2 item(s)"));
+    });
+}
+
 /// Changes the keyring as another program would, around everything that this one keeps.
 struct OtherProgram {
     Keyring keyring;

@@ -216,6 +216,29 @@ TEST_F(MoveTest, RedoingAnAuthorisedUninstallKeepsTheRestOfRedo)
     expectInstalled({"Comp", "Echo", "Verb"});
 }
 
+TEST_F(MoveTest, ARedoThatMovesNothingLeavesNothingToUndoAndKeepsTheRestOfRedo)
+{
+    trash->protectedPaths = {verb};
+    uninstall({"Verb"});
+    settle();
+    uninstall({"Comp"});
+    settle();
+    undo();
+    undo();
+
+    authorisedMove->failure = Failure{Failure::Kind::notAuthorised};
+    redo();
+    expectInstalled({"Comp", "Echo", "Verb"});
+    EXPECT_FALSE(model().undoManager()->canUndo());
+    EXPECT_EQ(model().redoMenuTitle(), "Redo Uninstall");
+
+    FileTree::remove(comp);
+    redo();
+    EXPECT_THAT(model().lastError(), Optional(HasText("Comp: File no longer exists")));
+    EXPECT_FALSE(model().undoManager()->canUndo());
+    EXPECT_FALSE(model().undoManager()->canRedo());
+}
+
 TEST_F(MoveTest, ARefusedAuthorisationIsExplained)
 {
     trash->protectedPaths = {verb};

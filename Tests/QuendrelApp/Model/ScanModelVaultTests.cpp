@@ -1,6 +1,7 @@
 #include "Helpers/Model/ModelHarness.h"
 #include "PluginScanCore/Store/StoreErrors.h"
 #include "Support/Files.h"
+#include "Support/Json.h"
 
 #include <QDirIterator>
 
@@ -143,6 +144,37 @@ TEST_F(VaultTest, AnExportThatFindsTheDataFileDamagedSparesTheGoodBackup)
 
     EXPECT_TRUE(model().isStoreLoadWarningPresented());
     EXPECT_EQ(Files::read(backup), "good");
+}
+
+TEST_F(VaultTest, AnExportThatFindsAnInterruptedSaveGoesAheadAndTellsOfItOnce)
+{
+    // A save gives the item its new serial and fails, and so does the roll back that would take it back.
+    UserData data = store().load();
+    data.vaultItems[0].serial = "SN-2";
+    data.licenses["zz|late"] = {.pluginKey = "zz|late", .serial = "added"};
+    const QString account = data.vaultItems[0].keychainAccount();
+    keychain->failWhen([&, storesOfItem = 0](FakeKeychain::Operation operation, const QString& of) mutable {
+        return operation == FakeKeychain::Operation::store
+               && (of == "zz|late" || (of == account && ++storesOfItem > 1));
+    });
+    EXPECT_THROW(store().save(data), Error);
+    keychain->unlock();
+    const QString journal = store().path() + ".transaction.json";
+    keychain->remove(Json::parse(Files::read(journal))["backups"][account].as<QString>());
+
+    model().exportVaultTransfer(backup, "correct horse");
+
+    const auto exported = VaultTransfer::importFile(backup, "correct horse");
+    ASSERT_THAT(exported, SizeIs(1));
+    EXPECT_EQ(exported[0].title, "Verb");
+    EXPECT_EQ(exported[0].serial, "SN-2");
+    EXPECT_EQ(model().lastError(), std::nullopt);
+    EXPECT_EQ(model().storeLoadStatus().kind, StoreLoadStatus::Kind::journalSetAside);
+    EXPECT_TRUE(model().isStoreLoadWarningPresented());
+
+    model().setStoreLoadWarningPresented(false);
+    model().exportVaultTransfer(backup, "correct horse");
+    EXPECT_FALSE(model().isStoreLoadWarningPresented());
 }
 
 } // namespace wexla::test

@@ -69,6 +69,25 @@ TEST_F(UndoManagerTest, ANewEditEndsRedo)
     EXPECT_FALSE(manager.canRedo());
 }
 
+TEST_F(UndoManagerTest, AWithdrawnStepTakesItsGroupAlongOnlyWhenNothingElseIsInIt)
+{
+    const RegisteredStep besideA = coordinator->registerStep("Nothing", &manager, [] {});
+    append("a");
+    drainEvents();
+    const RegisteredStep alone = coordinator->registerStep("Nothing", &manager, [] {});
+    drainEvents();
+    append("b");
+
+    besideA.withdraw();
+    alone.withdraw();
+    alone.withdraw();
+    manager.undo();
+    EXPECT_EQ(manager.undoMenuItemTitle(), "Undo Type a");
+    manager.undo();
+    EXPECT_EQ(text, "");
+    EXPECT_FALSE(manager.canUndo());
+}
+
 TEST_F(UndoManagerTest, AStepDoesNothingOnceItsCoordinatorIsGone)
 {
     append("a");
