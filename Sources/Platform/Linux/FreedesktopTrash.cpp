@@ -131,12 +131,14 @@ void FreedesktopTrash::settle(const QString& journal, Ending ending) const
     if (ending == Ending::crashed && Paths::parent(trashed) == m_items && Files::status(trashed)
         && Files::status(outside) && FileTree::areDuplicates(trashed, outside))
         FileMove::discard(trashed, workId);
-    // A note is released only if it is the one for this move, as another program may have the name.
+    // A note is released only if it is the one for this move, as another program may have the name. A
+    // move to the Trash that was cut short as it claimed its name may have left the note empty.
     for (const auto& [end, originalPath] : {std::pair(source, destination), std::pair(destination, source)}) {
         const QString note = notePath(Paths::lastComponent(end));
-        if (Paths::parent(end) == m_items && Files::status(note)
-            && Files::read(note, Files::mebibyte, Links::noFollow)
-                   .contains(noteFor(originalPath).split('\n')[1]))
+        if (Paths::parent(end) != m_items || !Files::status(note))
+            continue;
+        const QByteArray text = Files::read(note, Files::mebibyte, Links::noFollow);
+        if (text.contains(noteFor(originalPath).split('\n')[1]) || (end == destination && text.isEmpty()))
             releaseIfVacant(end);
     }
     Files::removeFile(journal);

@@ -184,5 +184,27 @@ TEST(TrashLeftovers, AMoveCutShortBetweenItsRenamesLosesTheCopyInTheTrashOnlyOnP
     }
 }
 
+TEST(TrashLeftovers, AMoveCutShortAsItClaimedItsNameLeavesNoEmptyNote)
+{
+    FreedesktopTrash trash;
+    const QString item = writeBundle(scratchPath("installed/Verb.vst3"));
+    const QString note = Locations::inHome(".local/share/Trash/info/Verb.vst3.trashinfo");
+    for (const bool isPutBack : {false, true}) {
+        SCOPED_TRACE(isPutBack ? "back" : "away");
+        FileTree::remove(Locations::inHome(".local/share/Trash"));
+        const QString trashed = trash.reserve(item);
+        writeFile(note);
+        const QString journal = Locations::inSupportFolder("TrashMoves/" + newUuid() + ".json");
+        const QJsonObject move = isPutBack ? QJsonObject{{"source", trashed}, {"destination", item}}
+                                           : QJsonObject{{"source", item}, {"destination", trashed}};
+        writeFile(journal, Json::serialize(move, JsonLayout::compact));
+
+        trash.removeLeftovers();
+        // Only a move to the Trash claims a name; another program may be filling in a note it has just made.
+        EXPECT_EQ(Files::exists(note), isPutBack);
+        EXPECT_FALSE(Files::exists(journal));
+    }
+}
+
 } // namespace
 } // namespace wexla::test
