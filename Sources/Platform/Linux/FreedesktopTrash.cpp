@@ -121,8 +121,8 @@ void FreedesktopTrash::settle(const QString& journal, Ending ending) const
     const QString source = move["source"].as<QString>();
     const QString destination = move["destination"].as<QString>();
 
-    FileMove::removeLeftovers(source, workId);
-    FileMove::removeLeftovers(destination, workId);
+    // While the folder of either end is away, the journal stays for a later start to finish.
+    FileMove::removeLeftoversAtEnds(source, destination, workId);
     // Cut short between its two renames, the move left the item whole in both places. The copy in the
     // Trash goes, and only on proof that it is no different: what is outside may have been put there
     // since, and a move that returned has said what became of it.
