@@ -18,7 +18,11 @@ void move(const QString& source, const QString& destination, const QString& work
 /// Removes an item so that it is whole for as long as it is there.
 void discard(const QString& path, const QString& workId);
 
-/// Removes what an interrupted `move` or `discard` has left beside the path.
+/// Removes what an interrupted `move` or `discard` has left beside the path. A folder that is not there,
+/// as on a volume that is not mounted, is an error: what was left in it may come back with it.
 void removeLeftovers(const QString& path, const QString& workId);
+
+/// Does that at each end of a move that can be reached, then throws the first failure, if any.
+void removeLeftoversAtEnds(const QString& source, const QString& destination, const QString& workId);
 
 } // namespace wexla::FileMove

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <exception>
 
 namespace wexla::FileMove {
 namespace {
@@ -112,7 +113,26 @@ void discard(const QString& path, const QString& workId)
 
 void removeLeftovers(const QString& path, const QString& workId)
 {
+    const QString folder = Paths::parent(path);
+    if (const auto status = Files::status(folder, Links::follow);
+        !status || status->kind != FileKind::directory)
+        throw PosixError(folder, status ? ENOTDIR : ENOENT);
     FileTree::remove(workPathBeside(path, workId));
+}
+
+void removeLeftoversAtEnds(const QString& source, const QString& destination, const QString& workId)
+{
+    std::exception_ptr failure;
+    for (const QString& end : {source, destination}) {
+        try {
+            removeLeftovers(end, workId);
+        } catch (const Error&) {
+            if (!failure)
+                failure = std::current_exception();
+        }
+    }
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 } // namespace wexla::FileMove

@@ -121,8 +121,8 @@ void FreedesktopTrash::settle(const QString& journal, Ending ending) const
     const QString source = move["source"].as<QString>();
     const QString destination = move["destination"].as<QString>();
 
-    FileMove::removeLeftovers(source, workId);
-    FileMove::removeLeftovers(destination, workId);
+    // While the folder of either end is away, the journal stays for a later start to finish.
+    FileMove::removeLeftoversAtEnds(source, destination, workId);
     // Cut short between its two renames, the move left the item whole in both places. The copy in the
     // Trash goes, and only on proof that it is no different: what is outside may have been put there
     // since, and a move that returned has said what became of it.
@@ -131,12 +131,14 @@ void FreedesktopTrash::settle(const QString& journal, Ending ending) const
     if (ending == Ending::crashed && Paths::parent(trashed) == m_items && Files::status(trashed)
         && Files::status(outside) && FileTree::areDuplicates(trashed, outside))
         FileMove::discard(trashed, workId);
-    // A note is released only if it is the one for this move, as another program may have the name.
+    // A note is released only if it is the one for this move, as another program may have the name. A
+    // move to the Trash that was cut short as it claimed its name may have left the note empty.
     for (const auto& [end, originalPath] : {std::pair(source, destination), std::pair(destination, source)}) {
         const QString note = notePath(Paths::lastComponent(end));
-        if (Paths::parent(end) == m_items && Files::status(note)
-            && Files::read(note, Files::mebibyte, Links::noFollow)
-                   .contains(noteFor(originalPath).split('\n')[1]))
+        if (Paths::parent(end) != m_items || !Files::status(note))
+            continue;
+        const QByteArray text = Files::read(note, Files::mebibyte, Links::noFollow);
+        if (text.contains(noteFor(originalPath).split('\n')[1]) || (end == destination && text.isEmpty()))
             releaseIfVacant(end);
     }
     Files::removeFile(journal);

@@ -67,8 +67,7 @@ void Holder::dropPayloadIfDuplicate() const
 
 void Holder::endJournal() const
 {
-    FileMove::removeLeftovers(m_originalPath, m_id);
-    FileMove::removeLeftovers(m_payloadPath, m_id);
+    FileMove::removeLeftoversAtEnds(m_originalPath, m_payloadPath, m_id);
     Files::removeFile(journalPathIn(m_folder));
     QDir().rmdir(m_folder);
 }

@@ -25,7 +25,8 @@ public:
     /// at the original path, but only on proof that the holder's is no different.
     void dropPayloadIfDuplicate() const;
 
-    /// Clears up after a move: its leftovers, the journal, and the folder if that leaves it empty.
+    /// Clears up after a move: its leftovers, the journal, and the folder if that leaves it empty. While
+    /// the folder of either end is away, the journal stays for a later read to finish.
     void endJournal() const;
 
 private:

@@ -15,8 +15,10 @@
 #include "Support/Paths.h"
 #include "Support/Uuid.h"
 
+#include <QDirIterator>
 #include <QJsonObject>
 
+#include <filesystem>
 #include <iostream>
 #include <random>
 
@@ -30,6 +32,8 @@ struct Keeper {
     std::function<QStringList()> listed;
     /// Where its hidden files could be.
     QStringList folders;
+    /// What else must be true once nothing is away.
+    std::function<void()> expectSettled = [] {};
 };
 
 class KilledMove : public testing::Test {
@@ -44,8 +48,10 @@ protected:
 
     void startAfresh()
     {
-        FileTree::remove(root);
-        FileTree::remove(Paths::parent(item));
+        for (const QString& folder : {root, Paths::parent(item)}) {
+            FileTree::remove(folder);
+            FileTree::remove(aside(folder));
+        }
         writeBundle(item);
         // Large enough for a kill to fall into the copy between the two volumes.
         writeFile(item + "/Contents/Resources/Samples", QByteArray(4 * Files::mebibyte, 's'));
@@ -53,8 +59,10 @@ protected:
     }
 
     /// Kills the process at a random moment of its moves, starts the program again and looks at what
-    /// is left.
-    void killRepeatedly(const Keeper& keeper, const char* what, int runs)
+    /// is left. A folder that is `away`, like a volume not mounted, is so only during a first start,
+    /// and is back for the one after it.
+    void killRepeatedly(const Keeper& keeper, const char* what, int runs,
+                        const std::optional<QString>& away = std::nullopt)
     {
         startAfresh();
         const auto roundTrip = durationOf(keeper.moveAwayAndBack);
@@ -71,16 +79,49 @@ protected:
             const QStringList workFiles = workFilesIn(keeper);
             leftBehind += workFiles.isEmpty() ? 0 : 1;
 
-            CrashLeftovers::remove(PluginStore({.keychainBackend = std::make_shared<FakeKeychain>()}),
-                                   *trash);
+            if (away)
+                startWhileAway(keeper, *away);
+            startProgram();
             const QStringList remaining = workFilesIn(keeper);
             leftAfterStart += remaining.isEmpty() ? 0 : 1;
             EXPECT_THAT(remaining, testing::IsEmpty()) << workFiles.join('\n').toStdString();
             expectWholeInOnePlace(keeper);
+            keeper.expectSettled();
         }
         std::cout << what << ": " << run - 1 << " processes killed; hidden work files were left by "
                   << leftBehind << " before the next start and by " << leftAfterStart << " after it"
                   << std::endl;
+    }
+
+    void startProgram() const
+    {
+        CrashLeftovers::remove(PluginStore({.keychainBackend = std::make_shared<FakeKeychain>()}), *trash);
+    }
+
+    static QString aside(const QString& folder) { return folder + " (away)"; }
+
+    /// Starts the program while the folder is away, then puts it back. Within reach, everything is
+    /// cleared up; whatever is listed is whole, and nothing is given up for lost.
+    void startWhileAway(const Keeper& keeper, const QString& folder) const
+    {
+        // A process killed at once may not have made the Trash yet.
+        Files::createDirectories(folder);
+        std::filesystem::rename(folder.toStdString(), aside(folder).toStdString());
+        startProgram();
+        EXPECT_THAT(workFilesIn(keeper), testing::IsEmpty());
+        for (const QString& place : keeper.listed())
+            EXPECT_EQ(snapshot(place), whole) << place.toStdString();
+        QStringList copies;
+        for (const QString& below : {root, Paths::parent(item), aside(folder)}) {
+            for (QDirIterator entries(below, {Paths::lastComponent(item)},
+                                      QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+                 entries.hasNext();)
+                copies.append(entries.next());
+        }
+        const auto wholeCopies =
+            filtered(copies, [&](const QString& copy) { return snapshot(copy) == whole; });
+        EXPECT_THAT(wholeCopies, testing::Not(testing::IsEmpty())) << copies.join('\n').toStdString();
+        std::filesystem::rename(aside(folder).toStdString(), folder.toStdString());
     }
 
     QStringList workFilesIn(const Keeper& keeper) const
@@ -100,39 +141,61 @@ protected:
         EXPECT_EQ(snapshot(places.first()), whole);
     }
 
+    Keeper trashKeeper()
+    {
+        const QString items = root + "/Trash/files";
+        const QString notes = root + "/Trash/info";
+        return {
+            [this] { trash->putBack(trash->put(item), item); },
+            [items] {
+                return mapped<QStringList>(namesIn(items),
+                                           [&](const QString& name) { return Paths::join(items, name); });
+            },
+            {root},
+            [items, notes] { EXPECT_EQ(namesIn(notes).size(), namesIn(items).size()); },
+        };
+    }
+
+    Keeper unusedKeeper()
+    {
+        qputenv("QUENDREL_UNUSED", root.toUtf8());
+        return {
+            [this] { unused.restore(unused.moveToUnused({.name = "Verb", .path = item}, Date::now())); },
+            [this] { return mapped<QStringList>(unused.load(), &QuarantineRecord::quarantinePath); },
+            {root},
+        };
+    }
+
     OtherVolume m_otherVolume;
     LogCapture m_log;
     const QString root = m_otherVolume.path("kept");
     const QString item = scratchPath("installed/Verb.vst3");
     QMap<QString, QByteArray> whole;
     std::unique_ptr<FreedesktopTrash> trash;
+    const Quarantine unused{root};
 };
 
 TEST_F(KilledMove, ToTheTrashAndBackLeavesTheBundleWholeInOnePlaceAndNothingHidden)
 {
-    const QString items = root + "/Trash/files";
-    const Keeper keeper{
-        [&] { trash->putBack(trash->put(item), item); },
-        [&] {
-            const QStringList names = namesIn(items);
-            EXPECT_EQ(namesIn(root + "/Trash/info").size(), names.size());
-            return mapped<QStringList>(names, [&](const QString& name) { return Paths::join(items, name); });
-        },
-        {root},
-    };
-    killRepeatedly(keeper, "Trash", 25);
+    killRepeatedly(trashKeeper(), "Trash", 25);
+}
+
+TEST_F(KilledMove, ToTheTrashAndBackLeavesNothingHiddenOnceAVolumeThatWasAwayIsBack)
+{
+    for (const QString& away : {Paths::parent(item), root}) {
+        SCOPED_TRACE("away: " + away.toStdString());
+        killRepeatedly(trashKeeper(), "Trash, a volume away", 25, away);
+    }
 }
 
 TEST_F(KilledMove, ToTheUnusedFolderAndBackLeavesTheBundleWholeInOnePlaceAndNothingHidden)
 {
-    qputenv("QUENDREL_UNUSED", root.toUtf8());
-    const Quarantine unused;
-    const Keeper keeper{
-        [&] { unused.restore(unused.moveToUnused({.name = "Verb", .path = item}, Date::now())); },
-        [&] { return mapped<QStringList>(unused.load(), &QuarantineRecord::quarantinePath); },
-        {root},
-    };
-    killRepeatedly(keeper, "Unused folder", 20);
+    killRepeatedly(unusedKeeper(), "Unused folder", 20);
+}
+
+TEST_F(KilledMove, ToTheUnusedFolderAndBackLeavesNothingHiddenOnceTheBundlesVolumeIsBack)
+{
+    killRepeatedly(unusedKeeper(), "Unused folder, the bundle's volume away", 20, Paths::parent(item));
 }
 
 TEST_F(KilledMove, IntoTheQuarantineAndBackLeavesTheInstallerWholeInOnePlaceAndNothingHidden)
@@ -181,6 +244,28 @@ TEST(TrashLeftovers, AMoveCutShortBetweenItsRenamesLosesTheCopyInTheTrashOnlyOnP
             EXPECT_EQ(Files::exists(note), !isDuplicate);
             EXPECT_FALSE(Files::exists(journal));
         }
+    }
+}
+
+TEST(TrashLeftovers, AMoveCutShortAsItClaimedItsNameLeavesNoEmptyNote)
+{
+    FreedesktopTrash trash;
+    const QString item = writeBundle(scratchPath("installed/Verb.vst3"));
+    const QString note = Locations::inHome(".local/share/Trash/info/Verb.vst3.trashinfo");
+    for (const bool isPutBack : {false, true}) {
+        SCOPED_TRACE(isPutBack ? "back" : "away");
+        FileTree::remove(Locations::inHome(".local/share/Trash"));
+        const QString trashed = trash.reserve(item);
+        writeFile(note);
+        const QString journal = Locations::inSupportFolder("TrashMoves/" + newUuid() + ".json");
+        const QJsonObject move = isPutBack ? QJsonObject{{"source", trashed}, {"destination", item}}
+                                           : QJsonObject{{"source", item}, {"destination", trashed}};
+        writeFile(journal, Json::serialize(move, JsonLayout::compact));
+
+        trash.removeLeftovers();
+        // Only a move to the Trash claims a name; another program may be filling in a note it has just made.
+        EXPECT_EQ(Files::exists(note), isPutBack);
+        EXPECT_FALSE(Files::exists(journal));
     }
 }
 
