@@ -45,6 +45,57 @@ protected:
         list.setRows(rows);
     }
 
+    /// A header of its own over each section, which holds as many rows or cards as `sizes` says.
+    void showSections(Kind kind, std::initializer_list<int> sizes)
+    {
+        std::vector<ListRow> rows;
+        int section = 0;
+        for (const int size : sizes) {
+            rows.push_back(row("section " + QString::number(++section), Kind::header));
+            for (int item = 1; item <= size; ++item)
+                rows.push_back(row(QString::number(section) + "." + QString::number(item), kind));
+        }
+        list.setRows(rows);
+        flushEvents();
+    }
+
+    /// A row or card that lies partly under the pinned header, or a pinned header with nothing of its own
+    /// section in view below it.
+    std::optional<QString> pinningFault() const
+    {
+        const std::vector<ListRow>& rows = list.rows();
+        const auto top = [&](std::size_t row) { return list.rowRect(rows[row].id).top(); };
+        std::optional<std::size_t> pinned;
+        for (std::size_t row = 0; row < rows.size() && top(row) < 0; ++row) {
+            if (rows[row].kind == Kind::header)
+                pinned = row;
+        }
+        if (!pinned)
+            return std::nullopt;
+        std::size_t end = *pinned + 1;
+        while (end < rows.size() && rows[end].kind != Kind::header)
+            ++end;
+        // The next header pushes the pinned one out.
+        const int edge = std::min(list.rowRect(rows[*pinned].id).height(),
+                                  end < rows.size() ? top(end) : list.viewport()->height());
+        if (edge <= 0)
+            return std::nullopt;
+        bool showsItsOwn = false;
+        for (std::size_t row = *pinned + 1; row < end; ++row) {
+            const QRect frame = list.rowRect(rows[row].id);
+            if (frame.top() < edge && frame.bottom() >= edge)
+                return rows[row].id + " lies partly under " + rows[*pinned].id;
+            showsItsOwn = showsItsOwn || (frame.top() >= edge && frame.top() < list.viewport()->height());
+        }
+        return showsItsOwn ? std::nullopt : std::optional(rows[*pinned].id + " is pinned over nothing");
+    }
+
+    bool showsTheLastItemWhole() const
+    {
+        const QRect last = list.rowRect(list.rows().back().id);
+        return last.top() >= 0 && last.bottom() < list.viewport()->height();
+    }
+
     void remove(const QString& id)
     {
         std::vector<ListRow> rows = list.rows();
@@ -129,16 +180,7 @@ TEST_F(RowListTest, ARowIsMeasuredAgainOnlyForANewRevisionOrWidth)
 TEST_F(RowListTest, APinnedHeaderCoversNoRowOnceTheScrollingRests)
 {
     showNumberedRows(300);
-    const auto rowUnderHeader = [&]() -> std::optional<QString> {
-        const int edge = list.rowRect("0").height();
-        for (const ListRow& row : list.rows()) {
-            const QRect frame = list.rowRect(row.id);
-            if (row.kind != Kind::header && frame.top() < edge && frame.bottom() >= edge)
-                return row.id;
-        }
-        return std::nullopt;
-    };
-    const auto rests = [&] { return waitUntil([&] { return !rowUnderHeader(); }); };
+    const auto rests = [&] { return waitUntil([&] { return !pinningFault(); }); };
 
     QScrollBar& bar = *list.verticalScrollBar();
     for (const int position : {5, 40, 3230, 3000, 10}) {
@@ -164,8 +206,64 @@ TEST_F(RowListTest, APinnedHeaderCoversNoRowOnceTheScrollingRests)
     flushEvents();
     list.setCurrentID("101");
     flushEvents();
-    EXPECT_EQ(rowUnderHeader(), std::nullopt);
+    EXPECT_EQ(pinningFault(), std::nullopt);
     EXPECT_GE(list.rowRect("101").top(), list.rowRect("100").bottom());
+}
+
+TEST_F(RowListTest, AtTheEndTheListRestsWithItsLastItemWhole)
+{
+    QScrollBar& bar = *list.verticalScrollBar();
+    for (const Kind kind : {Kind::row, Kind::card}) {
+        showSections(kind, {2, 1, 4, 1, 3});
+        bar.setValue(bar.maximum());
+        ASSERT_TRUE(pinningFault()) << "the end does not line up with the rows";
+        ASSERT_TRUE(showsTheLastItemWhole());
+
+        // Coming down to the end, as a trackpad does.
+        bar.setValue(bar.maximum() - 30);
+        drainEvents();
+        bar.setValue(bar.maximum() - 1);
+        EXPECT_TRUE(waitUntil([&] { return bar.value() == bar.maximum(); }));
+        EXPECT_TRUE(showsTheLastItemWhole());
+    }
+}
+
+TEST_F(RowListTest, AtRestEachPinnedHeaderStandsOverWholeRowsOfItsOwn)
+{
+    QScrollBar& bar = *list.verticalScrollBar();
+    // The user drags the scroll bar there and lets go.
+    const auto restAt = [&](int position, int from) {
+        bar.setSliderDown(true);
+        bar.setValue(from);
+        bar.setValue(position);
+        bar.setSliderDown(false);
+        return bar.value();
+    };
+    // The second is the size of the list in the smallest window.
+    for (const QSize size : {QSize(700, 400), QSize(520, 340)}) {
+        list.resize(size);
+        for (const Kind kind : {Kind::row, Kind::card}) {
+            showSections(kind, {1, 3, 1, 1, 2, 5, 1});
+            QStringList faults;
+            for (int position = 0; position <= bar.maximum(); ++position) {
+                for (const int from : {position - 1, position + 1}) {
+                    const int rest = restAt(position, from);
+                    const QString place =
+                        QString("from %1 to %2, rests at %3: ").arg(from).arg(position).arg(rest);
+                    if (from < position ? rest < position : rest > position)
+                        faults << place + "against the way it was going";
+                    if (rest == bar.maximum() && !showsTheLastItemWhole())
+                        faults << place + "the last item is cut off";
+                    // At the end the end stays in view, whatever the pinned header then covers.
+                    if (const auto fault = pinningFault(); fault && rest != bar.maximum())
+                        faults << place + *fault;
+                }
+            }
+            EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults, at first " << faults.value(0)
+                                          << " and last " << faults.value(faults.size() - 1);
+            EXPECT_EQ(restAt(bar.maximum(), 0), bar.maximum());
+        }
+    }
 }
 
 TEST_F(RowListTest, ALongListMakesOnlyTheCellsInViewAndKeepsItsPlace)

@@ -8,6 +8,8 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 
+#include <limits>
+
 namespace wexla {
 
 namespace {
@@ -222,33 +224,49 @@ void RowList::scrollTo(const QModelIndex& index, ScrollHint hint)
         verticalScrollBar()->setValue(verticalScrollBar()->value() - covered);
 }
 
-int RowList::rowUnderPinnedHeader(int& edge) const
+std::optional<int> RowList::wayOutFromUnderPinnedHeader(int position, bool isGoingDown) const
 {
-    const int header = pinnedHeader();
-    if (header == Target::none)
-        return Target::none;
-    edge = frameOf(header).bottom() + 1;
-    for (int row = header + 1; row < int(rows().size()); ++row) {
-        const QRect frame = visualRect(m_model->index(row));
-        if (frame.top() >= edge)
-            break;
-        if (rows()[row].kind != Kind::header && frame.bottom() >= edge)
-            return row;
+    // Frames in the content, so that a position can be weighed without scrolling there.
+    const auto frame = [&](int row) { return rectForIndex(m_model->index(row)); };
+    const auto next =
+        std::ranges::partition_point(m_headers, [&](int row) { return frame(row).top() < position; });
+    if (next == m_headers.begin())
+        return std::nullopt;
+    const int header = *(next - 1);
+    const int sectionEnd = next == m_headers.end() ? int(rows().size()) : *next;
+    // The next header pushes this one out, and once it is out of sight it covers nothing.
+    const int edge = std::min(position + frame(header).height(),
+                              next == m_headers.end() ? std::numeric_limits<int>::max() : frame(*next).top());
+    if (edge <= position)
+        return std::nullopt;
+
+    for (int row = header + 1; row < sectionEnd && frame(row).top() < edge; ++row) {
+        if (const QRect under = frame(row); under.bottom() >= edge)
+            return isGoingDown ? position + under.bottom() + 1 - edge : position - (edge - under.top());
     }
-    return Target::none;
+    const int last = sectionEnd - 1;
+    if (last > header && frame(last).bottom() >= edge)
+        return std::nullopt;
+    // Over nothing of its own: on to the next header, or back until its last line shows whole below it.
+    if (isGoingDown)
+        return next == m_headers.end() ? verticalScrollBar()->maximum() : frame(*next).top();
+    return last > header ? frame(last).top() - frame(header).height() : frame(header).top();
 }
 
 void RowList::settleUnderPinnedHeader()
 {
-    // The pinned header takes its own room at the top: a row is seen whole below it, or not at all.
+    // The pinned header takes its own room at the top: below it a row is seen whole or not at all, and
+    // something of its own section is seen. At the end of the list the end stays in view instead, with
+    // the last row whole.
     QScrollBar& bar = *verticalScrollBar();
-    int edge = 0;
-    const int row = rowUnderPinnedHeader(edge);
-    if (row == Target::none)
-        return;
-    const QRect frame = visualRect(m_model->index(row));
-    const int onward = bar.value() + frame.bottom() + 1 - edge;
-    bar.setValue(m_wasScrollingDown && onward <= bar.maximum() ? onward : bar.value() - (edge - frame.top()));
+    int position = bar.value();
+    while (position > bar.minimum() && position < bar.maximum()) {
+        const std::optional<int> further = wayOutFromUnderPinnedHeader(position, m_wasScrollingDown);
+        if (!further)
+            break;
+        position = *further;
+    }
+    bar.setValue(position);
 }
 
 QModelIndex RowList::indexOf(const QString& id) const

@@ -80,9 +80,11 @@ private:
     int pinnedHeader() const;
     /// Where the row is drawn, which for the pinned header is not where it belongs.
     QRect frameOf(int row) const;
-    /// Below the pinned header, the first row that it would partly hide; none if there is none.
-    int rowUnderPinnedHeader(int& edge) const;
-    /// Moves on until no row lies partly under the pinned header, the way the user was scrolling.
+    /// Where to scroll on to from `position`, up or down, so that no row lies partly under the pinned header
+    /// and the header stands over rows of its own; none if they already do there.
+    std::optional<int> wayOutFromUnderPinnedHeader(int position, bool isGoingDown) const;
+    /// Moves on the way the user was scrolling until the pinned header stands over whole rows of its own,
+    /// or to the end of the list.
     void settleUnderPinnedHeader();
     Target targetAt(QPoint position) const;
     /// The id of its row and the name of its control, which unlike their positions outlast `setRows`.
