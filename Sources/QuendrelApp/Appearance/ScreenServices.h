@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Platform/Alerts.h"
 #include "Platform/Clipboard.h"
 #include "Platform/FilePanels.h"
 #include "Platform/OwnerAuthentication.h"
@@ -14,7 +13,6 @@ namespace wexla {
 /// What every screen is handed beside the model. It is cheap to copy, and all of it outlives the windows.
 struct ScreenServices {
     FilePanels& panels;
-    Alerts& alerts;
     Clipboard& clipboard;
     Workspace& workspace;
     OwnerAuthentication& authentication;

@@ -23,6 +23,21 @@ constexpr auto columnTitles = std::to_array({
 constexpr TextStyle reasonStyle{TextRole::caption, Tint::secondary, 2};
 constexpr QMargins cellMargins{Metrics::close, Metrics::tight, Metrics::close, Metrics::tight};
 
+struct ColumnWidths {
+    int minimum;
+    int ideal;
+    int maximum;
+
+    /// At least as wide as the content needs.
+    ColumnWidths atLeast(int needed) const
+    {
+        return {std::max(minimum, needed), std::max(ideal, needed), std::max(maximum, needed)};
+    }
+};
+
+constexpr ColumnWidths instancesWidths{60, 70, 90};
+constexpr ColumnWidths statusWidths{90, 110, 130};
+
 QString textOf(const SessionRow& row, Column column)
 {
     switch (column) {
@@ -46,6 +61,20 @@ Cell statusBadge(Status status)
     return Cells::badge(localized(statusWord(status)), statusTint(status));
 }
 
+/// Of the count's and the badge's columns; the three texts share what they leave.
+std::optional<ColumnWidths> widthsOf(Column column)
+{
+    if (column == Column::instances)
+        return instancesWidths;
+    if (column != Column::status)
+        return std::nullopt;
+    // A language whose badge needs more gets it, so that no badge is ever cut.
+    int badge = 0;
+    for (const Status each : allCases<Status>())
+        badge = std::max(badge, statusBadge(each).padded(cellMargins).width);
+    return statusWidths.atLeast(badge);
+}
+
 Cell cellOf(const SessionRow& row, Column column)
 {
     switch (column) {
@@ -54,7 +83,7 @@ Cell cellOf(const SessionRow& row, Column column)
     case Column::vendor:
         return Cells::text(textOf(row, column), Styles::secondary);
     case Column::instances:
-        return Cells::text(textOf(row, column));
+        return Cells::figures(textOf(row, column));
     case Column::status:
         return statusBadge(row.verdict.status);
     case Column::why:
@@ -161,6 +190,10 @@ SessionTable::SessionTable() : m_model(new Model(this))
     header()->setSectionsMovable(false);
     header()->setSortIndicator(int(Column::status), Qt::AscendingOrder);
     setSortingEnabled(true);
+    connect(header(), &QHeaderView::sectionResized, this, [this](int column, int, int width) {
+        if (const auto widths = widthsOf(Column(column)))
+            setColumnWidth(column, std::clamp(width, widths->minimum, widths->maximum));
+    });
 }
 
 void SessionTable::setRows(SessionRows rows)
@@ -180,14 +213,11 @@ void SessionTable::resizeEvent(QResizeEvent* event)
         fitColumns();
 }
 
-/// The count and the badge get what they need in the user's language, and the three texts share the rest.
+/// The count and the badge get their own widths, and the three texts share the rest.
 void SessionTable::fitColumns()
 {
-    const int instances = header()->sectionSizeHint(int(Column::instances));
-    int status = header()->sectionSizeHint(int(Column::status));
-    for (const Status each : allCases<Status>())
-        status = std::max(status, statusBadge(each).padded(cellMargins).width);
-
+    const int instances = widthsOf(Column::instances)->ideal;
+    const int status = widthsOf(Column::status)->ideal;
     const int rest = viewport()->width() - instances - status;
     setColumnWidth(int(Column::plugin), rest * 32 / 100);
     setColumnWidth(int(Column::vendor), rest * 23 / 100);

@@ -37,8 +37,8 @@ void centreOver(const QWidget* mainWindow, QWidget& window)
 QuendrelApp::QuendrelApp(const SystemServices& system, Action quit)
     : m_system(system), m_quit(std::move(quit)), m_model(system.model),
       m_logos(*system.model.https, system.workspace),
-      m_screenServices{system.panels,         system.alerts,  system.clipboard, system.workspace,
-                       system.authentication, m_themeManager, m_logos,          m_tutorial},
+      m_screenServices{system.panels,  system.clipboard, system.workspace, system.authentication,
+                       m_themeManager, m_logos,          m_tutorial},
       m_appUpdater(system.workspace), m_relauncher(system.launcher, system.notifications),
       m_languageSelection(m_relauncher, QApplication::applicationFilePath(), m_quit),
       m_menus(m_model, m_appUpdater, commands()), m_menuBarMenu(m_model, commands())
@@ -86,7 +86,8 @@ AppCommands QuendrelApp::commands()
         .showTour = [this] { showTour(); },
         .showAbout = [this] { About::showPanel(m_mainWindow); },
         .showLicences = [this] { About::showLicences(m_system.workspace, m_mainWindow); },
-        .reportProblem = [this] { BugReportReporter::present(processLanguage(), m_screenServices); },
+        .reportProblem =
+            [this] { BugReportReporter::present(processLanguage(), m_screenServices, commandWindow()); },
         .quit = m_quit,
     };
 }
@@ -135,6 +136,15 @@ void QuendrelApp::showTour()
 {
     showMainWindow();
     m_tutorial.start();
+}
+
+QWidget& QuendrelApp::commandWindow()
+{
+    QWidget* const active = QApplication::activeWindow();
+    if (active && openWindows().contains(active))
+        return *active;
+    showMainWindow();
+    return *m_mainWindow;
 }
 
 QList<QWidget*> QuendrelApp::openWindows() const

@@ -36,6 +36,8 @@ private:
     void showManual();
     void showTour();
 
+    /// The window in front, where a menu item or a button was chosen; else the main window.
+    QWidget& commandWindow();
     QList<QWidget*> openWindows() const;
     void adopt(QWidget* window);
     void quitIfOutOfReach();

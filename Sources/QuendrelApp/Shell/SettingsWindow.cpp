@@ -45,6 +45,9 @@ SettingsWindow::SettingsWindow(LanguageSelection& languageSelection, WexlaThemeM
 {
     setObjectName("settings");
     setWindowTitle(localized("Settings"));
+    // Its size follows the tab that is shown, so there is nothing to maximise.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
     auto* tabs = new QTabWidget;
     tabs->setObjectName("settingsTabs");

@@ -11,7 +11,6 @@ namespace wexla::test {
 /// The services of a screen: fakes for the desktop and the web, and the application's own for the rest.
 struct ScreenHarness {
     FakeFilePanels panels;
-    FakeAlerts alerts;
     FakeClipboard clipboard;
     FakeWorkspace workspace;
     FakeOwnerAuthentication authentication;
@@ -20,8 +19,8 @@ struct ScreenHarness {
     VendorLogoStore logos{logoSites, workspace};
     TutorialState tutorial;
 
-    ScreenServices screenServices{panels,         alerts,       clipboard, workspace,
-                                  authentication, themeManager, logos,     tutorial};
+    ScreenServices screenServices{panels,       clipboard, workspace, authentication,
+                                  themeManager, logos,     tutorial};
 
     /// Writes "<prefix>-<theme>.png" for each of the four themes.
     void saveScreenshots(QWidget& widget, const QString& prefix);

@@ -73,8 +73,8 @@ TEST_F(CompareMachines, AnExportOutlivesAScreenThatGoesWhileItsPanelIsOpen)
             return FakeFilePanels::save(panel);
         }
     } leaving;
-    const ScreenServices services{leaving,        alerts,       clipboard, workspace,
-                                  authentication, themeManager, logos,     tutorial};
+    const ScreenServices services{leaving,      clipboard, workspace, authentication,
+                                  themeManager, logos,     tutorial};
     const auto exportTo = [&](const QString& path) {
         leaving.answer = path;
         leaving.screen = std::make_unique<ProfileCompareView>(model(), services);

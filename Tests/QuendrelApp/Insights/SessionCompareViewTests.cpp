@@ -5,6 +5,7 @@
 #include "QuendrelApp/Appearance/Kit.h"
 #include "QuendrelApp/Insights/SessionCompareView.h"
 #include "QuendrelApp/Insights/SessionTable.h"
+#include "QuendrelApp/Model/Language/AppLanguage.h"
 #include "Support/Collections.h"
 #include "Support/Files.h"
 
@@ -17,6 +18,8 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using Column = SessionRow::Column;
+using SessionCompare::Status;
 
 class SessionCheck : public ScreenTest, public ModelHarness {
 protected:
@@ -185,6 +188,61 @@ TEST_F(SessionCheck, ExportsTheTableAsItIsSorted)
 
     exportTo(scratchPath("no folder/out.pdf"), "exportPDF");
     EXPECT_THAT(model().lastError(), testing::Optional(HasText("Export failed for “out.pdf”")));
+}
+
+TEST_F(SessionCheck, TheCountAndTheStatusKeepTheirColumnWidthsInEveryLanguage)
+{
+    const auto english = qScopeGuard([] { setProcessLanguage("en"); });
+    for (const AppLanguage& language : AppLanguage::allCases()) {
+        setProcessLanguage(language.rawValue());
+        view = &show(new SessionCompareView(model(), screenServices), {1000, 600});
+        drop(song());
+        auto& table = find<SessionTable>(*view, "sessionTable");
+        QHeaderView& header = *table.header();
+        const auto width = [&](Column column) { return header.sectionSize(int(column)); };
+        const auto resize = [&](Column column, int size) {
+            header.resizeSection(int(column), size);
+            return width(column);
+        };
+        // What the widest badge of the language needs to be shown whole, in the cell's margins.
+        int badge = 0;
+        for (const Status status : allCases<Status>())
+            badge = std::max(badge, Cells::badge(localized(statusWord(status)), statusTint(status)).width
+                                        + 2 * Metrics::close);
+        const QString code = language.rawValue();
+
+        EXPECT_EQ(width(Column::instances), 70) << code;
+        EXPECT_EQ(width(Column::status), std::max(110, badge)) << code;
+        EXPECT_EQ(resize(Column::instances, 400), 90) << code;
+        EXPECT_EQ(resize(Column::instances, 10), 60) << code;
+        EXPECT_EQ(resize(Column::status, 400), std::max(130, badge)) << code;
+        EXPECT_EQ(resize(Column::status, 10), std::max(90, badge)) << code;
+    }
+}
+
+TEST_F(SessionCheck, CountsHaveDigitsOfEqualWidth)
+{
+    drop(writeFile(scratchPath("Song.rpp"), reaperProject({{"Acme", "Bass", 10}, {"Acme", "Drums", 90}})));
+    auto& table = find<SessionTable>(*view, "sessionTable");
+    // Where the ink of the count's last digit, the same in both, ends.
+    const auto inkEnd = [&](int row) {
+        const QImage cell = table.viewport()
+                                ->grab(table.visualRect(table.model()->index(row, int(Column::instances))))
+                                .toImage();
+        const QColor paper = cell.pixelColor(1, cell.height() / 2);
+        int end = -1;
+        for (int x = 0; x < cell.width(); ++x) {
+            for (int y = 0; y < cell.height(); ++y) {
+                const QColor pixel = cell.pixelColor(x, y);
+                if (std::abs(pixel.lightness() - paper.lightness()) > 60)
+                    end = x;
+            }
+        }
+        return end;
+    };
+
+    ASSERT_GT(inkEnd(0), 0);
+    EXPECT_EQ(inkEnd(0), inkEnd(1));
 }
 
 TEST_F(SessionCheck, OpensTheDiagnosticsApplicationOrSaysThatItIsMissing)

@@ -134,22 +134,41 @@ TEST_F(ShellTest, UndoInATextFieldNeverMovesFiles)
     EXPECT_FALSE(Files::exists(bundle));
 }
 
-TEST_F(ShellTest, AReportThatNoMailProgramTakesIsCopiedOrShown)
+/// Part of the window, as every sheet is: no frame, and hanging from below its menu bar.
+void expectHangsFrom(const QWidget& alert, const QWidget& window)
+{
+    EXPECT_EQ(alert.parentWidget()->window(), &window);
+    EXPECT_EQ(alert.windowModality(), Qt::WindowModal);
+    EXPECT_TRUE(alert.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_FALSE(alert.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+
+    const auto* menuBar = window.findChild<QMenuBar*>({}, Qt::FindDirectChildrenOnly);
+    const int top = menuBar && menuBar->isVisible() ? menuBar->geometry().bottom() + 1 : 0;
+    EXPECT_EQ(alert.geometry().top(), window.mapToGlobal(QPoint(0, top)).y());
+    EXPECT_NEAR(alert.geometry().center().x(), window.geometry().center().x(), 1);
+}
+
+TEST_F(ShellTest, AReportThatNoMailProgramTakesIsCopiedOrShownOnTheWindowItCameFrom)
 {
     launch();
     choose(menu("helpMenu"), "reportProblem");
     EXPECT_EQ(workspace.openedURLs.value(0).scheme(), "mailto");
-    EXPECT_THAT(alerts.shown, IsEmpty());
+    EXPECT_EQ(currentSheet(), nullptr);
 
     workspace.opens = false;
     choose(menu("helpMenu"), "reportProblem");
     EXPECT_THAT(clipboard.text.value_or(""), HasText("Subject: [Beta Bug] WEXLA Manager"));
+    expectHangsFrom(sheet(), *window("main"));
+    EXPECT_THAT(visibleTexts(sheet()), testing::IsSupersetOf({"Couldn’t open your email app", "OK"}));
+    EXPECT_THAT(visibleTexts(sheet()), testing::Contains(HasText("copied to the clipboard")));
+    click(sheet(), "cancel");
 
     clipboard.works = false;
-    choose(menu("helpMenu"), "reportProblem");
-    ASSERT_THAT(alerts.shown, SizeIs(2));
-    EXPECT_THAT(alerts.shown[0].message, HasText("copied to the clipboard"));
-    EXPECT_THAT(alerts.shown[1].message, HasText("Steps to reproduce"));
+    choose(menu("helpMenu"), "manual");
+    click(activate("manual"), "reportProblem");
+    expectHangsFrom(sheet(), *window("manual"));
+    EXPECT_THAT(visibleTexts(sheet()), testing::Contains(HasText("Steps to reproduce")));
+    EXPECT_THAT(alerts.shown, IsEmpty());
 }
 
 TEST(CountedIcons, TheTrayIconStaysRecognisableUnderAnyCountUpToThreeDigits)

@@ -67,6 +67,18 @@ TEST_F(SettingsTest, EachTabIsAsTallAsItNeeds)
     EXPECT_EQ(settings.height(), generalHeight);
 }
 
+TEST_F(SettingsTest, OffersNoMaximiseButtonForItsFixedSize)
+{
+    launch();
+    QWidget& settings = openSettings();
+
+    EXPECT_EQ(settings.minimumSize(), settings.maximumSize());
+    const Qt::WindowFlags flags = settings.windowFlags();
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+}
+
 TEST_F(SettingsTest, AFailedRelaunchIsToldOnceEvenIfSettingsWasClosed)
 {
     const LogCapture log;

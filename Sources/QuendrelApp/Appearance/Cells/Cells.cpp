@@ -102,6 +102,18 @@ Cell text(const std::optional<QString>& text, const TextStyle& style)
     };
 }
 
+Cell figures(const QString& number, const TextStyle& style)
+{
+    Cell cell = text(number, style);
+    if (cell.isNothing())
+        return cell;
+    cell.width = figuresWidth(number, style);
+    cell.paint = [number, style](QPainter& painter, const QRect& rect, const ControlState&) {
+        paintFigures(painter, rect, number, style);
+    };
+    return cell;
+}
+
 Cell selectableText(const QString& content, const TextStyle& style)
 {
     Cell cell = text(content, style).growing();

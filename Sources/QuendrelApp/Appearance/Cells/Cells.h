@@ -24,6 +24,8 @@ Cell when(bool condition, Cell cell);
 
 /// No text, or an empty one, gives nothing.
 Cell text(const std::optional<QString>& text, const TextStyle& style = {});
+/// A number whose digits are all as wide, for a column of numbers.
+Cell figures(const QString& number, const TextStyle& style = {});
 /// In a `RowList` the user can select and copy it.
 Cell selectableText(const QString& content, const TextStyle& style);
 Cell symbol(const QString& name, Tint tint = Tint::secondary, int side = Metrics::symbolSize);

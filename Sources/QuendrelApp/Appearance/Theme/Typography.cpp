@@ -7,6 +7,8 @@
 #include <QtMath>
 
 #include <array>
+#include <numeric>
+#include <vector>
 
 namespace wexla {
 
@@ -59,6 +61,23 @@ QString onOneLine(QString text)
 QString elided(const QString& text, const TextStyle& style, int width)
 {
     return QFontMetricsF(textFont(style.role)).elidedText(onOneLine(text), style.elide, width);
+}
+
+bool isFigure(QChar character)
+{
+    return character >= u'0' && character <= u'9';
+}
+
+/// Each character's share of the line: a digit gets the room of the widest.
+std::vector<double> figureAdvances(const QString& number, const QFontMetricsF& metrics)
+{
+    double widestDigit = 0;
+    for (char16_t digit = u'0'; digit <= u'9'; ++digit)
+        widestDigit = std::max(widestDigit, metrics.horizontalAdvance(QChar(digit)));
+    std::vector<double> advances;
+    for (const QChar character : number)
+        advances.push_back(isFigure(character) ? widestDigit : metrics.horizontalAdvance(character));
+    return advances;
 }
 
 } // namespace
@@ -124,6 +143,37 @@ void paintText(QPainter& painter, const QRect& rect, const QString& text, const 
         painter.drawText(
             line, int(style.alignment | Qt::AlignVCenter) | Qt::TextSingleLine | Qt::TextDontClip, part);
         line.translate(0, height);
+    }
+}
+
+int figuresWidth(const QString& number, const TextStyle& style)
+{
+    const auto advances = figureAdvances(onOneLine(number), QFontMetricsF(textFont(style.role)));
+    return number.isEmpty() ? 0 : qCeil(std::accumulate(advances.begin(), advances.end(), 0.0)) + 1;
+}
+
+void paintFigures(QPainter& painter, const QRect& rect, const QString& number, const TextStyle& style)
+{
+    const int width = figuresWidth(number, style);
+    if (width > rect.width())
+        return paintText(painter, rect, number, style);
+
+    const int height = lineHeight(style.role);
+    const int spare = rect.width() - width;
+    const int left = style.alignment.testFlag(Qt::AlignRight)     ? rect.left() + spare
+                     : style.alignment.testFlag(Qt::AlignHCenter) ? rect.left() + spare / 2
+                                                                  : rect.left();
+    QRectF slot(left, rect.top() + std::max(0, rect.height() - height) / 2, 0, height);
+
+    painter.setFont(textFont(style.role));
+    painter.setPen(color(style.tint));
+    const QString line = onOneLine(number);
+    const auto advances = figureAdvances(line, QFontMetricsF(painter.font()));
+    for (qsizetype index = 0; index < line.size(); ++index) {
+        slot.setWidth(advances[std::size_t(index)]);
+        painter.drawText(slot, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip,
+                         line.at(index));
+        slot.translate(slot.width(), 0);
     }
 }
 

@@ -63,6 +63,11 @@ QStringList textLines(const QString& text, const TextStyle& style, int width);
 /// Draws plain text, centred vertically.
 void paintText(QPainter& painter, const QRect& rect, const QString& text, const TextStyle& style = {});
 
+/// A number on one line with every digit as wide as the widest, so that a column of them lines up,
+/// as tabular figures would: the font's own digits differ in width.
+int figuresWidth(const QString& number, const TextStyle& style);
+void paintFigures(QPainter& painter, const QRect& rect, const QString& number, const TextStyle& style = {});
+
 /// The text in the form in which a tooltip shows it as it stands, markup included.
 QString plainToolTip(const QString& text);
 

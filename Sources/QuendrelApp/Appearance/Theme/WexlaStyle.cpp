@@ -225,6 +225,8 @@ void WexlaStyle::drawControl(ControlElement element, const QStyleOption* option,
     case CE_HeaderLabel: {
         QStyleOptionHeaderV2 label;
         static_cast<QStyleOptionHeader&>(label) = static_cast<const QStyleOptionHeader&>(*option);
+        // The base style hands on no elide mode, and a title too long for its column would be cut off.
+        label.textElideMode = Qt::ElideRight;
         label.palette.setColor(QPalette::ButtonText, color(Tint::secondary));
         // The common style's label, whatever the base style would draw.
         // NOLINTNEXTLINE(bugprone-parent-virtual-call)
