@@ -3,6 +3,7 @@
 #include "Support/Error.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -58,7 +59,11 @@ KeyringRelay::KeyringRelay(const QByteArrayList& refusedItems)
     for (const QByteArray& item : refusedItems)
         arguments += QString::fromUtf8(item);
     m_process.start(SCRIPTS "/keyring-relay", arguments);
-    if (!m_process.waitForReadyRead(60'000) || m_process.readLine() != "ready\n")
+    // The line may come in more than one piece.
+    const QDeadlineTimer deadline(60'000);
+    while (!m_process.canReadLine() && m_process.waitForReadyRead(int(deadline.remainingTime()))) {
+    }
+    if (m_process.readLine() != "ready\n")
         throw Error("The keyring relay did not start: " + m_process.errorString());
     qputenv("SECRET_SERVICE_BUS_NAME", relayName);
 }
