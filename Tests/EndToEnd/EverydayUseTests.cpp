@@ -207,14 +207,28 @@ TEST(EverydayUse, ADamagedDataFileIsSetAsideAndItsSerialsComeBack)
     });
 }
 
+/// Opens the list of languages and picks one with the arrow keys. Letters of another script would be
+/// typed through a key that is remapped for each, and a busy X server can take that back before the
+/// application reads the key.
+void pickLanguage(const Studio& user, const QString& from, const QString& to)
+{
+    user.choose(from);
+    user.waitForFocus([](const Element& focus) { return focus.role == "list"; });
+    const QStringList languages = user.namesOf("list item");
+    ASSERT_TRUE(languages.contains(from) && languages.contains(to)) << languages.join(", ").toStdString();
+    const qsizetype steps = languages.indexOf(to) - languages.indexOf(from);
+    for (qsizetype step = 0; step < std::abs(steps); ++step)
+        user.press(steps < 0 ? "Up" : "Down");
+    user.press("Return");
+}
+
 /// Chooses another language until a new process has taken over. The new process has eight seconds,
 /// which a busy machine can miss; a user would try again, too.
 void changeLanguage(const Studio& user, const QString& from, const QString& to,
                     const std::function<bool()>& hasHandedOver, const QString& tooSlow)
 {
     for (int attempt = 0; attempt < 5 && !hasHandedOver(); ++attempt) {
-        user.choose(from);
-        user.enter(to);
+        pickLanguage(user, from, to);
         user.waitUntil("the handover", [&] { return hasHandedOver() || user.sees(tooSlow); });
         if (!hasHandedOver())
             user.dismissAlert(tooSlow);

@@ -96,6 +96,16 @@ bool User::sees(const QString& text) const
     });
 }
 
+QStringList User::namesOf(const QString& role) const
+{
+    QStringList names;
+    for (const Element& element : m_screen.elements()) {
+        if (element.role == role)
+            names.append(element.name);
+    }
+    return names;
+}
+
 void User::waitToSee(const QString& text) const
 {
     waitUntil(text, [&] { return sees(text); });

@@ -39,6 +39,8 @@ public:
 
     /// Whether any element's name or content contains the text.
     bool sees(const QString& text) const;
+    /// The names of the elements in that role, outermost first.
+    QStringList namesOf(const QString& role) const;
     void waitToSee(const QString& text) const;
     void waitUntilGone(const QString& text) const;
     /// No element has the focus while no window takes keys, as just after one has opened or closed.
