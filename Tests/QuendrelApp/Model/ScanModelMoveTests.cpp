@@ -34,6 +34,18 @@ protected:
         return model().performUninstallToTrash(mapped<std::vector<Plugin>>(names, named), "Uninstall");
     }
 
+    /// Two uninstalls, of which only the first needs an authorisation, both undone.
+    void uninstallTwiceThenUndoBoth()
+    {
+        trash->protectedPaths = {verb};
+        uninstall({"Verb"});
+        settle();
+        uninstall({"Comp"});
+        settle();
+        undo();
+        undo();
+    }
+
     const QString comp = install({.name = "Comp"});
     const QString echo = install({.name = "Echo"});
     const QString verb = install({.name = "Verb"});
@@ -197,13 +209,7 @@ TEST_F(MoveTest, AProtectedBundleFollowsOnceAuthorisedAndNothingElseRunsMeanwhil
 
 TEST_F(MoveTest, RedoingAnAuthorisedUninstallKeepsTheRestOfRedo)
 {
-    trash->protectedPaths = {verb};
-    uninstall({"Verb"});
-    settle();
-    uninstall({"Comp"});
-    settle();
-    undo();
-    undo();
+    uninstallTwiceThenUndoBoth();
     expectInstalled({"Comp", "Echo", "Verb"});
 
     redo();
@@ -218,13 +224,7 @@ TEST_F(MoveTest, RedoingAnAuthorisedUninstallKeepsTheRestOfRedo)
 
 TEST_F(MoveTest, ARedoThatMovesNothingLeavesNothingToUndoAndKeepsTheRestOfRedo)
 {
-    trash->protectedPaths = {verb};
-    uninstall({"Verb"});
-    settle();
-    uninstall({"Comp"});
-    settle();
-    undo();
-    undo();
+    uninstallTwiceThenUndoBoth();
 
     authorisedMove->failure = Failure{Failure::Kind::notAuthorised};
     redo();
