@@ -13,6 +13,16 @@
 #include <thread>
 
 namespace wexla::test {
+namespace {
+
+QString describedEnd(int status)
+{
+    if (WIFSIGNALED(status))
+        return "signal " + QString::number(WTERMSIG(status));
+    return "exit status " + QString::number(WEXITSTATUS(status));
+}
+
+} // namespace
 
 void killWhileRepeating(std::chrono::microseconds delay, const std::function<void()>& work)
 {
@@ -48,6 +58,10 @@ void killTestAfter(std::optional<std::chrono::microseconds> delay, const QString
     }
     int status = 0;
     ::waitpid(child, &status, 0);
+    // A test that failed before the kill would leave nothing for the caller to look at.
+    const bool isOurKill = delay && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    if (!isOurKill && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
+        throw Error(test + " did not run as it should: " + describedEnd(status));
 }
 
 std::chrono::microseconds durationOf(const std::function<void()>& work)

@@ -140,6 +140,8 @@ TEST(StoreOnARealKeyring, AKilledSaveLeavesNoOrphanAndNoHiddenFileAfterTheNextSt
         const QString editor = "StoreOnARealKeyring.DISABLED_EditsAttachmentsUntilItIsKilled";
         qputenv("EDITS", "1");
         const auto round = durationOf([&] { killTestAfter(std::nullopt, editor); });
+        // The round that times an edit has to have made one, or the kills would fall on nothing.
+        ASSERT_THAT(PluginStore().load().vaultItems, testing::SizeIs(1));
         qputenv("EDITS", "0");
         std::mt19937 random(19);
         std::uniform_int_distribution<std::int64_t> moment(0, round.count());
