@@ -38,7 +38,8 @@ void TutorialState::holdAutomaticStart(bool held)
     m_isAutomaticStartHeld = held;
     if (held || !std::exchange(m_isAutomaticStartDue, false))
         return;
-    if (!m_isActive)
+    // The user may have taken the tour by hand while the start waited.
+    if (!m_isActive && !m_defaults.boolean(doneKey).value_or(false))
         start();
 }
 

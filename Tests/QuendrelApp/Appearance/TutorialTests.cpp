@@ -80,6 +80,19 @@ TEST_F(TutorialTest, StartsByItselfOnlyUntilTheUserHasEndedIt)
     EXPECT_FALSE(nextLaunch.isActive());
 }
 
+TEST_F(TutorialTest, AStartThatWaitedForAnAlertIsDroppedOnceTheUserHasTakenTheTourMeanwhile)
+{
+    tutorial.holdAutomaticStart(true);
+    tutorial.tryAutoShowAfterLaunchDelay(0ms);
+    flushEvents();
+    EXPECT_FALSE(tutorial.isActive());
+
+    tutorial.start();
+    click(window, "tourSkip");
+    tutorial.holdAutomaticStart(false);
+    EXPECT_FALSE(tutorial.isActive());
+}
+
 TEST(TutorialOverlay, PlacesTheCardBelowAboveOrAtTheBottom)
 {
     EXPECT_EQ(TutorialOverlay::cardCentre({800, 600}, {0, 100, 100, 20}, 132), QPoint(172, 226));
