@@ -110,16 +110,14 @@ std::optional<QString> SidebarRow::dropLabel() const
     if (textWidth(labelFor(title), dropStyle) <= room)
         return labelFor(title);
 
-    const QFontMetrics metrics(textFont(dropStyle.role));
     int fits = 0;
-    int tooWide = metrics.horizontalAdvance(title);
+    int tooWide = textWidth(title, dropStyle);
     while (tooWide - fits > 1) {
         const int middle = (fits + tooWide) / 2;
-        const bool doesFit =
-            textWidth(labelFor(metrics.elidedText(title, Qt::ElideRight, middle)), dropStyle) <= room;
+        const bool doesFit = textWidth(labelFor(elided(title, dropStyle, middle)), dropStyle) <= room;
         (doesFit ? fits : tooWide) = middle;
     }
-    return labelFor(metrics.elidedText(title, Qt::ElideRight, fits));
+    return labelFor(elided(title, dropStyle, fits));
 }
 
 void SidebarRow::setDropCount(std::optional<qsizetype> count)

@@ -58,11 +58,6 @@ QString onOneLine(QString text)
     return text;
 }
 
-QString elided(const QString& text, const TextStyle& style, int width)
-{
-    return QFontMetricsF(textFont(style.role)).elidedText(onOneLine(text), style.elide, width);
-}
-
 bool isFigure(QChar character)
 {
     return character >= u'0' && character <= u'9';
@@ -89,6 +84,11 @@ QFont textFont(TextRole role)
     if (!font)
         font = makeFont(role);
     return *font;
+}
+
+QString elided(const QString& text, const TextStyle& style, int width)
+{
+    return QFontMetricsF(textFont(style.role)).elidedText(onOneLine(text), style.elide, width);
 }
 
 int textWidth(const QString& text, const TextStyle& style)

@@ -53,6 +53,9 @@ inline constexpr TextStyle note{TextRole::caption, Tint::secondary, TextStyle::a
 inline constexpr TextStyle error{TextRole::caption, Tint::fail, TextStyle::anyLines};
 } // namespace Styles
 
+/// On one line, shortened as the style says to fit the width.
+QString elided(const QString& text, const TextStyle& style, int width);
+
 /// The width that the text takes when nothing makes it wrap.
 int textWidth(const QString& text, const TextStyle& style);
 int textHeight(const QString& text, const TextStyle& style, int width);
