@@ -92,27 +92,33 @@ TEST_F(Inspector, HostileNamesDoNotWidenIt)
 
 TEST_F(Inspector, ABundleIdentifierBreaksOnlyAtItsDotsAndIsCopiedAsItStands)
 {
-    Plugin plugin = makePlugin("Long");
-    plugin.bundleIdentifier = "com.northlightaudio.audiounit.ambisonicdecoder.ProfessionalEdition";
-    inspect(plugin);
-    flushEvents();
+    for (const QString identifier : {"com.northlightaudio.audiounit.ambisonicdecoder.ProfessionalEdition",
+                                     "com.u-he.audio-unit.ambisonic-decoder.Pro-Edition"}) {
+        Plugin plugin = makePlugin("Long");
+        plugin.bundleIdentifier = identifier;
+        inspect(plugin);
+        flushEvents();
 
-    auto& label = find<SelectableLabel>(*view, "bundleID");
-    QStringList lines;
-    for (QTextBlock block = label.document()->begin(); block.isValid(); block = block.next()) {
-        for (int index = 0; index < block.layout()->lineCount(); ++index) {
-            const QTextLine line = block.layout()->lineAt(index);
-            lines.append(block.text().mid(line.textStart(), line.textLength()).remove(QChar(0x200B)));
+        auto& label = find<SelectableLabel>(*view, "bundleID");
+        QStringList lines;
+        for (QTextBlock block = label.document()->begin(); block.isValid(); block = block.next()) {
+            for (int index = 0; index < block.layout()->lineCount(); ++index) {
+                const QTextLine line = block.layout()->lineAt(index);
+                lines.append(block.text()
+                                 .mid(line.textStart(), line.textLength())
+                                 .remove(QChar(0x200B))
+                                 .remove(QChar(0x2060)));
+            }
         }
-    }
-    ASSERT_GT(lines.size(), 1);
-    EXPECT_EQ(lines.join(""), *plugin.bundleIdentifier);
-    for (const QString& line : lines.mid(0, lines.size() - 1))
-        EXPECT_TRUE(line.endsWith('.')) << lines.join('|');
+        ASSERT_GT(lines.size(), 1) << identifier.toStdString();
+        EXPECT_EQ(lines.join(""), identifier);
+        for (const QString& line : lines.mid(0, lines.size() - 1))
+            EXPECT_TRUE(line.endsWith('.')) << lines.join('|').toStdString();
 
-    label.selectAll();
-    label.copy();
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), *plugin.bundleIdentifier);
+        label.selectAll();
+        label.copy();
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), identifier);
+    }
 }
 
 TEST_F(Inspector, ALicenceNoteOutranksTheScansEvidenceOfProtection)

@@ -16,6 +16,8 @@ constexpr int narrowestWidth = 24;
 
 /// Offers a line break, and is neither drawn nor copied.
 constexpr QChar breakOpportunity(0x200B);
+/// Holds a hyphen to what follows it, where a line would otherwise be free to break.
+constexpr QChar wordJoiner(0x2060);
 
 } // namespace
 
@@ -135,6 +137,8 @@ void SelectableLabel::showText()
         shown.append(character);
         if (m_separators.contains(character))
             shown.append(breakOpportunity);
+        else if (!m_separators.isEmpty() && character == u'-')
+            shown.append(wordJoiner);
     }
     setPlainText(shown);
     updateGeometry();
@@ -143,7 +147,7 @@ void SelectableLabel::showText()
 QMimeData* SelectableLabel::createMimeDataFromSelection() const
 {
     auto* const data = new QMimeData;
-    data->setText(textCursor().selection().toPlainText().remove(breakOpportunity));
+    data->setText(textCursor().selection().toPlainText().remove(breakOpportunity).remove(wordJoiner));
     return data;
 }
 
