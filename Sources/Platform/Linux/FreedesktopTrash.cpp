@@ -66,9 +66,12 @@ QStringList FreedesktopTrash::folders() const
 
 QString FreedesktopTrash::put(const QString& path)
 {
-    // The journal comes before the note, so that a crash leaves no note that nobody knows of.
+    // The journal comes before the note, so that a crash leaves no note that nobody knows of. It holds the
+    // note's text, by which a later start tells the note from one that another program has put there since.
     const QString workId = newUuid();
-    QString trashPath = reserve(path, [&](const QString& candidate) { record(path, candidate, workId); });
+    QString trashPath = reserve(path, [&](const QString& candidate, const QByteArray& note) {
+        record(path, candidate, workId, note);
+    });
     const QScopeGuard release([&] { releaseIfVacant(trashPath); });
     moveRecorded(path, trashPath, workId);
     return trashPath;
@@ -77,7 +80,7 @@ QString FreedesktopTrash::put(const QString& path)
 void FreedesktopTrash::putBack(const QString& trashPath, const QString& destination)
 {
     const QString workId = newUuid();
-    record(trashPath, destination, workId);
+    record(trashPath, destination, workId, noteAt(trashPath));
     moveRecorded(trashPath, destination, workId);
     releaseIfVacant(trashPath);
 }
@@ -98,12 +101,14 @@ void FreedesktopTrash::removeLeftovers()
     }
 }
 
-void FreedesktopTrash::record(const QString& source, const QString& destination, const QString& workId) const
+void FreedesktopTrash::record(const QString& source, const QString& destination, const QString& workId,
+                              const QByteArray& note) const
 {
     Files::createDirectories(m_journals);
-    Files::writeAtomically(
-        Paths::join(m_journals, workId + ".json"),
-        Json::serialize(QJsonObject{{"source", source}, {"destination", destination}}, JsonLayout::compact));
+    const QJsonObject move{
+        {"source", source}, {"destination", destination}, {"note", QString::fromUtf8(note)}};
+    Files::writeAtomically(Paths::join(m_journals, workId + ".json"),
+                           Json::serialize(move, JsonLayout::compact));
 }
 
 void FreedesktopTrash::moveRecorded(const QString& source, const QString& destination,
@@ -120,35 +125,43 @@ void FreedesktopTrash::settle(const QString& journal, Ending ending) const
     const JsonReader move = Json::parse(Files::read(journal, Files::mebibyte, Links::noFollow));
     const QString source = move["source"].as<QString>();
     const QString destination = move["destination"].as<QString>();
+    // Journals of older releases hold no note.
+    const std::optional<QString> recorded = move["note"].optional<QString>();
 
     // While the folder of either end is away, the journal stays for a later start to finish.
     FileMove::removeLeftoversAtEnds(source, destination, workId);
-    // Cut short between its two renames, the move left the item whole in both places. The copy in the
-    // Trash goes, and only on proof that it is no different: what is outside may have been put there
-    // since, and a move that returned has said what became of it.
     const QString trashed = Paths::parent(source) == m_items ? source : destination;
     const QString outside = trashed == source ? destination : source;
-    if (ending == Ending::crashed && Paths::parent(trashed) == m_items && Files::status(trashed)
-        && Files::status(outside) && FileTree::areDuplicates(trashed, outside))
-        FileMove::discard(trashed, workId);
-    // A note is released only if it is the one for this move, as another program may have the name. A
-    // move to the Trash that was cut short as it claimed its name may have left the note empty.
-    for (const auto& [end, originalPath] : {std::pair(source, destination), std::pair(destination, source)}) {
-        const QString note = notePath(Paths::lastComponent(end));
-        if (Paths::parent(end) != m_items || !Files::status(note))
-            continue;
-        const QByteArray text = Files::read(note, Files::mebibyte, Links::noFollow);
-        if (text.contains(noteFor(originalPath).split('\n')[1]) || (end == destination && text.isEmpty()))
-            releaseIfVacant(end);
+    const QString note = notePath(Paths::lastComponent(trashed));
+    if (Paths::parent(trashed) != m_items || !Files::status(note)) {
+        Files::removeFile(journal);
+        return;
     }
+    // The name is still the move's only while its note reads as the move recorded it: once the user has
+    // emptied the Trash, another program may have given the name to an item of its own.
+    const QByteArray text = Files::read(note, Files::mebibyte, Links::noFollow);
+    const bool isOwnName = recorded && !recorded->isEmpty() && text == recorded->toUtf8();
+    // Cut short between its two renames, the move left the item whole in both places. The copy in the
+    // Trash goes, and only on proof that it is the move's and no different: what is outside may have been
+    // put there since, and a move that returned has said what became of it.
+    if (ending == Ending::crashed && isOwnName && Files::status(trashed) && Files::status(outside)
+        && FileTree::areDuplicates(trashed, outside))
+        FileMove::discard(trashed, workId);
+    // A move to the Trash that was cut short as it claimed its name may have left the note empty. Of an
+    // older journal, a note that says the item came from the other end is taken for the move's.
+    const bool isOlderOwnNote = !recorded && text.contains(noteFor(outside).split('\n')[1]);
+    if (isOwnName || isOlderOwnNote || (trashed == destination && text.isEmpty()))
+        releaseIfVacant(trashed);
     Files::removeFile(journal);
 }
 
-QString FreedesktopTrash::reserve(const QString& path,
-                                  const std::function<void(const QString& trashPath)>& beforeClaiming) const
+QString FreedesktopTrash::reserve(
+    const QString& path,
+    const std::function<void(const QString& trashPath, const QByteArray& note)>& beforeClaiming) const
 {
     Files::createDirectories(m_items);
     Files::createDirectories(m_notes);
+    const QByteArray text = noteFor(path);
 
     for (int number = 1;; ++number) {
         const QString name = numberedName(path, number);
@@ -156,13 +169,13 @@ QString FreedesktopTrash::reserve(const QString& path,
         if (Files::status(trashPath))
             continue;
         if (beforeClaiming)
-            beforeClaiming(trashPath);
+            beforeClaiming(trashPath, text);
         const auto note = createUnlessTaken(notePath(name));
         if (!note)
             continue;
 
         QScopeGuard release([&] { releaseIfVacant(trashPath); });
-        note->write(noteFor(path));
+        note->write(text);
         note->sync();
         Files::syncDirectory(m_notes);
         release.dismiss();
@@ -177,6 +190,16 @@ void FreedesktopTrash::releaseIfVacant(const QString& trashPath) const
         if (!Files::status(trashPath))
             Files::removeFile(notePath(Paths::lastComponent(trashPath)));
     });
+}
+
+QByteArray FreedesktopTrash::noteAt(const QString& trashPath) const
+{
+    // A note that cannot be read is recorded as empty, which proves nothing.
+    return attempt([&] {
+               return Files::read(notePath(Paths::lastComponent(trashPath)), Files::mebibyte,
+                                  Links::noFollow);
+           })
+        .value_or(QByteArray());
 }
 
 QString FreedesktopTrash::notePath(const QString& name) const

@@ -20,18 +20,23 @@ public:
 
     /// Claims a free name by writing the note of where the item comes from, and returns the path to
     /// which the item is to be moved.
-    /// `beforeClaiming` is told of each name before it is tried.
+    /// `beforeClaiming` is told of each name, and of the note's text, before the name is tried.
     QString reserve(const QString& path,
-                    const std::function<void(const QString& trashPath)>& beforeClaiming = {}) const;
+                    const std::function<void(const QString& trashPath, const QByteArray& note)>&
+                        beforeClaiming = {}) const;
     /// Removes that note, unless an item lies at the path.
     void releaseIfVacant(const QString& trashPath) const;
 
 private:
     QString notePath(const QString& name) const;
+    /// The text of the note at the item's name, empty if there is none.
+    QByteArray noteAt(const QString& trashPath) const;
     /// A move between volumes leaves its work under a hidden name, which the journal lets a later
     /// start find.
     void moveRecorded(const QString& source, const QString& destination, const QString& workId) const;
-    void record(const QString& source, const QString& destination, const QString& workId) const;
+    /// `note` is the text that the note at the Trash end has or is to have while the move has the name.
+    void record(const QString& source, const QString& destination, const QString& workId,
+                const QByteArray& note) const;
     enum class Ending { returned, crashed };
     void settle(const QString& journal, Ending ending) const;
 

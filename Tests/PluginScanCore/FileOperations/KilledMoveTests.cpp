@@ -1,4 +1,5 @@
 #include "Helpers/Crashes.h"
+#include "Helpers/DiskFaults.h"
 #include "Helpers/Disks.h"
 #include "Helpers/FakeKeychain.h"
 #include "Helpers/Testing.h"
@@ -17,6 +18,7 @@
 
 #include <QDirIterator>
 #include <QJsonObject>
+#include <QUrl>
 
 #include <filesystem>
 #include <iostream>
@@ -226,23 +228,29 @@ TEST(TrashLeftovers, AMoveCutShortBetweenItsRenamesLosesTheCopyInTheTrashOnlyOnP
     const QString note = Locations::inHome(".local/share/Trash/info/Verb.vst3.trashinfo");
     for (const bool isPutBack : {false, true}) {
         for (const bool isDuplicate : {true, false}) {
-            SCOPED_TRACE(std::string(isPutBack ? "back" : "away")
-                         + (isDuplicate ? ", duplicate" : ", changed"));
-            FileTree::remove(Locations::inHome(".local/share/Trash"));
-            const QString trashed = trash.reserve(item);
-            FileTree::copy(item, trashed);
-            if (!isDuplicate)
-                writeFile(trashed + "/Contents/Binary", "c0de");
-            const QString journal = Locations::inSupportFolder("TrashMoves/" + newUuid() + ".json");
-            const QJsonObject move = isPutBack ? QJsonObject{{"source", trashed}, {"destination", item}}
-                                               : QJsonObject{{"source", item}, {"destination", trashed}};
-            writeFile(journal, Json::serialize(move, JsonLayout::compact));
+            // A journal of an older release holds no note, and so no proof that the name is still the move's.
+            for (const bool recordsNote : {true, false}) {
+                SCOPED_TRACE(std::string(isPutBack ? "back" : "away")
+                             + (isDuplicate ? ", duplicate" : ", changed")
+                             + (recordsNote ? "" : ", older journal"));
+                FileTree::remove(Locations::inHome(".local/share/Trash"));
+                const QString trashed = trash.reserve(item);
+                FileTree::copy(item, trashed);
+                if (!isDuplicate)
+                    writeFile(trashed + "/Contents/Binary", "c0de");
+                const QString journal = Locations::inSupportFolder("TrashMoves/" + newUuid() + ".json");
+                QJsonObject move = isPutBack ? QJsonObject{{"source", trashed}, {"destination", item}}
+                                             : QJsonObject{{"source", item}, {"destination", trashed}};
+                if (recordsNote)
+                    move["note"] = QString::fromUtf8(Files::read(note));
+                writeFile(journal, Json::serialize(move, JsonLayout::compact));
 
-            trash.removeLeftovers();
-            EXPECT_EQ(snapshot(item), whole);
-            EXPECT_EQ(Files::exists(trashed), !isDuplicate);
-            EXPECT_EQ(Files::exists(note), !isDuplicate);
-            EXPECT_FALSE(Files::exists(journal));
+                trash.removeLeftovers();
+                EXPECT_EQ(snapshot(item), whole);
+                EXPECT_EQ(Files::exists(trashed), !isDuplicate || !recordsNote);
+                EXPECT_EQ(Files::exists(note), !isDuplicate || !recordsNote);
+                EXPECT_FALSE(Files::exists(journal));
+            }
         }
     }
 }
@@ -266,6 +274,75 @@ TEST(TrashLeftovers, AMoveCutShortAsItClaimedItsNameLeavesNoEmptyNote)
         // Only a move to the Trash claims a name; another program may be filling in a note it has just made.
         EXPECT_EQ(Files::exists(note), isPutBack);
         EXPECT_FALSE(Files::exists(journal));
+    }
+}
+
+/// While a move's journal waits for the bundle's folder, the user empties the Trash and trashes a twin
+/// of the bundle, which gets the name that the move had claimed. The twin may come from another folder,
+/// or from the bundle's own, trashed there before the bundle was put back, with a note that differs from
+/// the move's only in its date.
+TEST(TrashLeftovers, AMoveThatWaitedForItsFolderLeavesATwinTrashedSinceAtItsNameAsItIs)
+{
+    const OtherVolume otherVolume;
+    const LogCapture log;
+    if (!otherVolume.isAvailable() || !canInjectDiskFaults())
+        GTEST_SKIP() << "This machine has no tmpfs beside the scratch, or cannot intercept system calls.";
+    const QString root = otherVolume.path("kept");
+    qputenv("XDG_DATA_HOME", root.toUtf8());
+    const QString item = scratchPath("installed/Verb.vst3");
+    const QString folder = Paths::parent(item);
+    const QString away = folder + " (away)";
+    const QString trashed = root + "/Trash/files/Verb.vst3";
+    const QString note = root + "/Trash/info/Verb.vst3.trashinfo";
+    const QString journals = Locations::inSupportFolder("TrashMoves");
+    const auto rename = [](const QString& from, const QString& to) {
+        std::filesystem::rename(from.toStdString(), to.toStdString());
+    };
+
+    for (const auto& [isPutBack, twin] : {std::pair(false, scratchPath("elsewhere/Verb.vst3")),
+                                          std::pair(true, scratchPath("elsewhere/Verb.vst3")),
+                                          std::pair(false, item), std::pair(true, item)}) {
+        SCOPED_TRACE(std::string(isPutBack ? "cut as it came back out" : "cut during its copy into the Trash")
+                     + ", twin from " + twin.toStdString());
+        // A crash at each step in turn, until one leaves the move in the middle of its copy into the
+        // Trash, or whole in both places on its way back.
+        const auto isCut = [&] {
+            return isPutBack ? Files::exists(item) && Files::exists(trashed)
+                             : !workFilesBelow(root + "/Trash/files").isEmpty();
+        };
+        for (int step = 1; step == 1 || !isCut(); ++step) {
+            for (const QString& path : {root, folder, journals})
+                FileTree::remove(path);
+            writeBundle(item);
+            FreedesktopTrash trash;
+            if (isPutBack)
+                trash.put(item);
+            ASSERT_TRUE(runWithDiskFault(DiskFault::crash, step, [&] {
+                attempt([&] { isPutBack ? trash.putBack(trashed, item) : void(trash.put(item)); });
+            })) << "No step leaves the cut.";
+        }
+        const QMap<QString, QByteArray> whole = snapshot(item);
+
+        rename(folder, away);
+        FreedesktopTrash().removeLeftovers();
+        ASSERT_THAT(namesIn(journals), testing::SizeIs(1));
+
+        for (const QString& trashFolder : {root + "/Trash/files", root + "/Trash/info"}) {
+            FileTree::remove(trashFolder);
+            makeFolder(trashFolder);
+        }
+        const QByteArray twinNote = "[Trash Info]\nPath=" + QUrl::toPercentEncoding(twin, "/")
+                                    + "\nDeletionDate=2031-05-06T07:08:09\n";
+        writeFile(note, twinNote);
+        FileTree::copy(away + "/Verb.vst3", trashed);
+
+        rename(away, folder);
+        FreedesktopTrash().removeLeftovers();
+        EXPECT_EQ(snapshot(trashed), whole);
+        EXPECT_EQ(Files::exists(note) ? Files::read(note) : "", twinNote);
+        EXPECT_EQ(snapshot(item), whole);
+        EXPECT_THAT(namesIn(journals), testing::IsEmpty());
+        EXPECT_THAT(workFilesBelow(root) + workFilesBelow(folder), testing::IsEmpty());
     }
 }
 
