@@ -194,9 +194,10 @@ void FreedesktopTrash::releaseIfVacant(const QString& trashPath) const
 
 QByteArray FreedesktopTrash::noteAt(const QString& trashPath) const
 {
-    // A note that cannot be read is recorded as empty, which proves nothing.
+    // A note that cannot be read is recorded as empty, which proves nothing. One too large to leave the
+    // journal within what is read back is no note of the standard's.
     return attempt([&] {
-               return Files::read(notePath(Paths::lastComponent(trashPath)), Files::mebibyte,
+               return Files::read(notePath(Paths::lastComponent(trashPath)), Files::mebibyte / 8,
                                   Links::noFollow);
            })
         .value_or(QByteArray());
