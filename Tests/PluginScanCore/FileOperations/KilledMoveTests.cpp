@@ -279,8 +279,8 @@ TEST(TrashLeftovers, AMoveCutShortAsItClaimedItsNameLeavesNoEmptyNote)
 
 /// While a move's journal waits for the bundle's folder, the user empties the Trash and trashes a twin
 /// of the bundle, which gets the name that the move had claimed. The twin may come from another folder,
-/// or from the bundle's own, trashed there before the bundle was put back, with a note that differs from
-/// the move's only in its date.
+/// or from the bundle's own, with a note that differs from the move's only in its date, as when the user
+/// has trashed a copy from there and installed the bundle again.
 TEST(TrashLeftovers, AMoveThatWaitedForItsFolderLeavesATwinTrashedSinceAtItsNameAsItIs)
 {
     const OtherVolume otherVolume;
