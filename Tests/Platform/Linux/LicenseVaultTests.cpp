@@ -7,6 +7,7 @@
 #include <QProcess>
 
 #include <csignal>
+#include <optional>
 
 namespace wexla::test {
 namespace {
@@ -168,12 +169,24 @@ struct KeyringProcess {
     QProcessEnvironment environment;
 };
 
-KeyringProcess runningKeyring()
+/// The process that has the keyring's name on the bus, asked of the bus itself: a call to the keyring
+/// while nobody has the name would have the bus start one of its own.
+std::optional<qint64> keyringOwner()
 {
     const QByteArray answer =
         busAnswer({"--dest=org.freedesktop.DBus", "--object-path=/org/freedesktop/DBus",
                    "--method=org.freedesktop.DBus.GetConnectionUnixProcessID", "org.freedesktop.secrets"});
-    const QByteArray pid = answer.mid(answer.indexOf(' ') + 1).chopped(2);
+    if (answer.isEmpty())
+        return std::nullopt;
+    return answer.mid(answer.indexOf(' ') + 1).chopped(2).toLongLong();
+}
+
+KeyringProcess runningKeyring()
+{
+    const std::optional<qint64> owner = keyringOwner();
+    if (!owner)
+        throw Error("The keyring is not on the bus.");
+    const QByteArray pid = QByteArray::number(*owner);
     QFile file("/proc/" + pid + "/environ");
     if (!file.open(QFile::ReadOnly))
         throw Error("The keyring's process is out of reach.");
@@ -193,20 +206,19 @@ TEST(LicenseVault, ARestartedKeyringIsReachedAgain)
         keychain.store("kept", "a");
         EXPECT_EQ(keychain.readAll(), (Secrets{{"a", "kept"}}));
 
-        const QStringList ownerCall{"--dest=org.freedesktop.DBus", "--object-path=/org/freedesktop/DBus",
-                                    "--method=org.freedesktop.DBus.GetNameOwner", "org.freedesktop.secrets"};
         const QStringList lockCall{
             "--dest=org.freedesktop.secrets", "--object-path=/org/freedesktop/secrets/collection/login",
             "--method=org.freedesktop.DBus.Properties.Get", "org.freedesktop.Secret.Collection", "Locked"};
         const KeyringProcess first = runningKeyring();
         ASSERT_EQ(::kill(first.pid, SIGTERM), 0);
-        ASSERT_TRUE(waitUntil([&] { return busAnswer(ownerCall).isEmpty(); }));
+        ASSERT_TRUE(waitUntil([&] { return !keyringOwner(); }));
         QProcess replacement;
         replacement.setProcessEnvironment(first.environment);
         // The password is that of the keyring that scripts/with-keyring made.
         replacement.start("bash",
                           {"-c", "exec gnome-keyring-daemon --foreground --unlock --components=secrets "
                                  "< <(printf sample)"});
+        ASSERT_TRUE(waitUntil([&] { return keyringOwner() == replacement.processId(); }));
         ASSERT_TRUE(waitUntil([&] { return busAnswer(lockCall) == "(<false>,)"; }));
 
         EXPECT_EQ(keychain.rereadAll(), (Secrets{{"a", "kept"}}));
