@@ -45,18 +45,70 @@ protected:
         list.setRows(rows);
     }
 
-    /// A header of its own over each section, which holds as many rows or cards as `sizes` says.
-    void showSections(Kind kind, std::initializer_list<int> sizes)
+    /// A header of its own over each section, which holds as many rows or cards as `sizes` says. With
+    /// `wraps` their names are of many lengths, so that a change of width wraps some of them anew.
+    void showSections(Kind kind, std::initializer_list<int> sizes, bool wraps = false)
     {
         std::vector<ListRow> rows;
         int section = 0;
         for (const int size : sizes) {
             rows.push_back(row("section " + QString::number(++section), Kind::header));
-            for (int item = 1; item <= size; ++item)
-                rows.push_back(row(QString::number(section) + "." + QString::number(item), kind));
+            for (int item = 1; item <= size; ++item) {
+                const QString name = QString::number(section) + "." + QString::number(item);
+                rows.push_back(
+                    row(wraps ? name + QString(" wrapping").repeated((section + 3 * item) % 9) : name, kind));
+            }
         }
         list.setRows(rows);
         flushEvents();
+    }
+
+    /// The user drags the scroll bar there and lets go.
+    int restAt(int position, int from)
+    {
+        QScrollBar& bar = *list.verticalScrollBar();
+        bar.setSliderDown(true);
+        bar.setValue(from);
+        bar.setValue(position);
+        bar.setSliderDown(false);
+        return bar.value();
+    }
+
+    /// What is wrong with where the list rests: at the end the end stays in view, whatever the pinned
+    /// header then covers.
+    std::optional<QString> restingFault() const
+    {
+        if (list.verticalScrollBar()->value() == list.verticalScrollBar()->maximum())
+            return showsTheLastItemWhole() ? std::nullopt
+                                           : std::optional<QString>("the last item is cut off");
+        return pinningFault();
+    }
+
+    /// The pinned header, the end of its section, and how far down it reaches as drawn.
+    struct Pinned {
+        std::size_t header;
+        std::size_t end;
+        int edge;
+    };
+
+    std::optional<Pinned> pinned() const
+    {
+        const std::vector<ListRow>& rows = list.rows();
+        const auto top = [&](std::size_t row) { return list.rowRect(rows[row].id).top(); };
+        std::optional<std::size_t> header;
+        for (std::size_t row = 0; row < rows.size() && top(row) < 0; ++row) {
+            if (rows[row].kind == Kind::header)
+                header = row;
+        }
+        if (!header)
+            return std::nullopt;
+        std::size_t end = *header + 1;
+        while (end < rows.size() && rows[end].kind != Kind::header)
+            ++end;
+        // The next header pushes the pinned one out.
+        const int edge = std::min(list.rowRect(rows[*header].id).height(),
+                                  end < rows.size() ? top(end) : list.viewport()->height());
+        return Pinned{*header, end, edge};
     }
 
     /// A row or card that lies partly under the pinned header, or a pinned header with nothing of its own
@@ -64,30 +116,35 @@ protected:
     std::optional<QString> pinningFault() const
     {
         const std::vector<ListRow>& rows = list.rows();
-        const auto top = [&](std::size_t row) { return list.rowRect(rows[row].id).top(); };
-        std::optional<std::size_t> pinned;
-        for (std::size_t row = 0; row < rows.size() && top(row) < 0; ++row) {
-            if (rows[row].kind == Kind::header)
-                pinned = row;
-        }
-        if (!pinned)
-            return std::nullopt;
-        std::size_t end = *pinned + 1;
-        while (end < rows.size() && rows[end].kind != Kind::header)
-            ++end;
-        // The next header pushes the pinned one out.
-        const int edge = std::min(list.rowRect(rows[*pinned].id).height(),
-                                  end < rows.size() ? top(end) : list.viewport()->height());
-        if (edge <= 0)
+        const std::optional<Pinned> pinned = this->pinned();
+        if (!pinned || pinned->edge <= 0)
             return std::nullopt;
         bool showsItsOwn = false;
-        for (std::size_t row = *pinned + 1; row < end; ++row) {
+        for (std::size_t row = pinned->header + 1; row < pinned->end; ++row) {
             const QRect frame = list.rowRect(rows[row].id);
-            if (frame.top() < edge && frame.bottom() >= edge)
-                return rows[row].id + " lies partly under " + rows[*pinned].id;
-            showsItsOwn = showsItsOwn || (frame.top() >= edge && frame.top() < list.viewport()->height());
+            if (frame.top() < pinned->edge && frame.bottom() >= pinned->edge)
+                return rows[row].id + " lies partly under " + rows[pinned->header].id;
+            showsItsOwn =
+                showsItsOwn || (frame.top() >= pinned->edge && frame.top() < list.viewport()->height());
         }
-        return showsItsOwn ? std::nullopt : std::optional(rows[*pinned].id + " is pinned over nothing");
+        return showsItsOwn ? std::nullopt
+                           : std::optional(rows[pinned->header].id + " is pinned over nothing");
+    }
+
+    /// Below the pinned header, and above the bottom of the list.
+    bool showsWhole(const QString& id) const
+    {
+        const QRect frame = list.rowRect(id);
+        const std::optional<Pinned> pinned = this->pinned();
+        return frame.top() >= (pinned ? std::max(0, pinned->edge) : 0)
+               && frame.bottom() < list.viewport()->height();
+    }
+
+    std::optional<QString> firstRowShownWhole() const
+    {
+        const auto found =
+            std::ranges::find_if(list.rows(), [&](const ListRow& each) { return showsWhole(each.id); });
+        return found == list.rows().end() ? std::nullopt : std::optional(found->id);
     }
 
     bool showsTheLastItemWhole() const
@@ -231,14 +288,6 @@ TEST_F(RowListTest, AtTheEndTheListRestsWithItsLastItemWhole)
 TEST_F(RowListTest, AtRestEachPinnedHeaderStandsOverWholeRowsOfItsOwn)
 {
     QScrollBar& bar = *list.verticalScrollBar();
-    // The user drags the scroll bar there and lets go.
-    const auto restAt = [&](int position, int from) {
-        bar.setSliderDown(true);
-        bar.setValue(from);
-        bar.setValue(position);
-        bar.setSliderDown(false);
-        return bar.value();
-    };
     // The second is the size of the list in the smallest window.
     for (const QSize size : {QSize(700, 400), QSize(520, 340)}) {
         list.resize(size);
@@ -264,6 +313,140 @@ TEST_F(RowListTest, AtRestEachPinnedHeaderStandsOverWholeRowsOfItsOwn)
             EXPECT_EQ(restAt(bar.maximum(), 0), bar.maximum());
         }
     }
+}
+
+TEST_F(RowListTest, AfterItsRowsChangeOrWrapAnewTheListRestsAsAfterAScroll)
+{
+    QScrollBar& bar = *list.verticalScrollBar();
+    for (const Kind kind : {Kind::row, Kind::card}) {
+        list.resize(700, 400);
+        showSections(kind, {3, 3, 1, 1, 2, 5, 1, 4, 2, 6, 1, 3, 1, 2}, true);
+        const std::vector<ListRow> shown = list.rows();
+        // Put back at the top of the first section, as a restored installer is, and taller than its
+        // neighbours.
+        std::vector<ListRow> restored = shown;
+        restored.insert(restored.begin() + 1, row("restored" + QString(" wrapping").repeated(10), kind));
+        // Each place where the list can rest, from the top down.
+        const auto restBelow = [&](int rest) {
+            list.resize(700, 400);
+            list.setRows(shown);
+            return restAt(rest + 1, rest);
+        };
+
+        QStringList faults;
+        const auto check = [&](const QString& change, int rest) {
+            if (const auto fault = restingFault())
+                faults << QString("%1 at %2, rests at %3: %4")
+                              .arg(change)
+                              .arg(rest)
+                              .arg(bar.value())
+                              .arg(*fault);
+        };
+        int places = 0;
+        for (int rest = restBelow(-1);; rest = restBelow(rest)) {
+            ++places;
+            const std::optional<QString> seen = firstRowShownWhole();
+            list.setRows(restored);
+            flushEvents();
+            check("a row put back above", rest);
+            // The row the user was looking at is still in view.
+            if (seen && !showsWhole(*seen))
+                faults << QString("a row put back above at %1 hides %2").arg(rest).arg(*seen);
+
+            restBelow(rest - 1);
+            list.resize(520, 400);
+            flushEvents();
+            check("narrower", rest);
+            list.resize(700, 400);
+            flushEvents();
+            check("wider again", rest);
+            if (rest == bar.maximum())
+                break;
+        }
+        EXPECT_GT(places, 10);
+        EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults, at first " << faults.value(0)
+                                      << " and last " << faults.value(faults.size() - 1);
+    }
+}
+
+TEST_F(RowListTest, AsTheWindowIsDraggedNarrowerOrWiderTheRowSeenFirstStaysWhereItWas)
+{
+    QScrollBar& bar = *list.verticalScrollBar();
+    showSections(Kind::row, {3, 3, 1, 1, 2, 5, 1, 4, 2}, true);
+    const std::vector<ListRow> shown = list.rows();
+    QStringList faults;
+    // From each place where the list can rest, the window's edge is dragged to the other width.
+    for (const auto& [from, to] : {std::pair(700, 520), std::pair(520, 700)}) {
+        const int step = from < to ? 9 : -9;
+        for (int rest = 0;; rest = restAt(rest + 1, rest)) {
+            list.resize(from, 400);
+            list.setRows(shown);
+            const bool isAtTheEnd = restAt(rest, rest - 1) == bar.maximum();
+            const QString seen = firstRowShownWhole().value();
+            const int top = list.rowRect(seen).top();
+            for (int width = from + step; width != to + step; width += step) {
+                list.resize(width, 400);
+                drainEvents();
+                if (const auto fault = restingFault())
+                    faults << QString("at %1 wide from %2: %3").arg(width).arg(rest).arg(*fault);
+            }
+            // Less than a row away; at the end the end stays in view instead.
+            const QRect frame = list.rowRect(seen);
+            if (std::abs(frame.top() - top) >= frame.height() && bar.value() != bar.maximum())
+                faults << QString("%1 to %2 wide from %3 moves %4 by %5")
+                              .arg(from)
+                              .arg(to)
+                              .arg(rest)
+                              .arg(seen)
+                              .arg(frame.top() - top);
+            if (isAtTheEnd)
+                break;
+            list.resize(from, 400);
+            list.setRows(shown);
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults, at first " << faults.value(0) << " and last "
+                                  << faults.value(faults.size() - 1);
+}
+
+TEST_F(RowListTest, NoSettleMovesTheListAgainstTheUser)
+{
+    QScrollBar& bar = *list.verticalScrollBar();
+    showSections(Kind::row, {3, 3, 1, 1, 2, 5, 1}, true);
+    const std::vector<ListRow> shown = list.rows();
+    std::vector<ListRow> fewer = shown;
+    fewer.erase(fewer.begin() + 1);
+    // A wheel step down from where the list rests, which leaves it to settle later.
+    const auto stepDown = [&](int rest) {
+        list.setRows(shown);
+        bar.setValue(restAt(rest, rest - 1) + 7);
+        return bar.value();
+    };
+
+    QStringList faults;
+    int unsettled = 0;
+    for (int rest = 0; rest < bar.maximum() - 80; rest = restAt(rest + 1, rest)) {
+        // A row taken away above before the list settles: the settle that follows still goes down.
+        const int step = stepDown(rest);
+        list.setRows(fewer);
+        if (!waitUntil([&] { return !restingFault(); }) || bar.value() < step)
+            faults << QString("down to %1 and a row away, rests at %2").arg(step).arg(bar.value());
+
+        // The user takes the slider while the step waits to settle, and the rows change under it.
+        stepDown(rest);
+        unsettled += restingFault() ? 1 : 0;
+        bar.setSliderDown(true);
+        list.setRows(fewer);
+        QTest::qWait(300);
+        if (bar.value() != step)
+            faults << QString("under the slider at %1, moved to %2").arg(step).arg(bar.value());
+        bar.setSliderDown(false);
+        if (const auto fault = restingFault())
+            faults << QString("let go at %1, rests at %2: %3").arg(step).arg(bar.value()).arg(*fault);
+        list.setRows(shown);
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
+    EXPECT_GT(unsettled, 0) << "no wheel step was left to settle";
 }
 
 TEST_F(RowListTest, ALongListMakesOnlyTheCellsInViewAndKeepsItsPlace)

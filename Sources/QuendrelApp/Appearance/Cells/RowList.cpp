@@ -9,6 +9,7 @@
 #include <QScrollBar>
 
 #include <limits>
+#include <ranges>
 
 namespace wexla {
 
@@ -95,8 +96,11 @@ RowList::RowList(const QString& name, const QString& accessibleName) : m_model(n
     viewport()->setAutoFillBackground(false);
     m_settling.setSingleShot(true);
     m_settling.setInterval(settlingPause);
-    connect(&m_settling, &QTimer::timeout, this, &RowList::settleUnderPinnedHeader);
-    connect(verticalScrollBar(), &QScrollBar::sliderReleased, this, &RowList::settleUnderPinnedHeader);
+    connect(&m_settling, &QTimer::timeout, this, [this] { settleUnderPinnedHeader(m_wasScrollingDown); });
+    // A wheel step just before must not move the list under the pointer.
+    connect(verticalScrollBar(), &QScrollBar::sliderPressed, &m_settling, &QTimer::stop);
+    connect(verticalScrollBar(), &QScrollBar::sliderReleased, this,
+            [this] { settleUnderPinnedHeader(m_wasScrollingDown); });
 }
 
 const std::vector<ListRow>& RowList::rows() const
@@ -106,6 +110,7 @@ const std::vector<ListRow>& RowList::rows() const
 
 void RowList::setRows(std::vector<ListRow> newRows)
 {
+    const Seen before = seen();
     const std::optional<QString> current =
         currentIndex().isValid() ? std::optional(rows()[currentIndex().row()].id) : std::nullopt;
     const int position = verticalScrollBar()->value();
@@ -128,6 +133,7 @@ void RowList::setRows(std::vector<ListRow> newRows)
     if (!kept.isValid())
         m_focusedControl = Target::none;
     verticalScrollBar()->setValue(position);
+    settleAfterChange(before);
 }
 
 void RowList::setSelectedIDs(const QSet<QString>& ids)
@@ -184,9 +190,12 @@ void RowList::doItemsLayout()
 
 void RowList::resizeEvent(QResizeEvent* event)
 {
+    const Seen before = seen();
     QListView::resizeEvent(event);
-    if (event->size().width() != event->oldSize().width())
+    if (event->size().width() != event->oldSize().width()) {
         doItemsLayout();
+        settleAfterChange(before);
+    }
 }
 
 void RowList::paintEvent(QPaintEvent* event)
@@ -253,7 +262,7 @@ std::optional<int> RowList::wayOutFromUnderPinnedHeader(int position, bool isGoi
     return last > header ? frame(last).top() - frame(header).height() : frame(header).top();
 }
 
-void RowList::settleUnderPinnedHeader()
+void RowList::settleUnderPinnedHeader(bool isGoingDown)
 {
     // The pinned header takes its own room at the top: below it a row is seen whole or not at all, and
     // something of its own section is seen. At the end of the list the end stays in view instead, with
@@ -261,12 +270,44 @@ void RowList::settleUnderPinnedHeader()
     QScrollBar& bar = *verticalScrollBar();
     int position = bar.value();
     while (position > bar.minimum() && position < bar.maximum()) {
-        const std::optional<int> further = wayOutFromUnderPinnedHeader(position, m_wasScrollingDown);
+        const std::optional<int> further = wayOutFromUnderPinnedHeader(position, isGoingDown);
         if (!further)
             break;
         position = *further;
     }
     bar.setValue(position);
+    // Its own move is no scrolling to settle after.
+    m_settling.stop();
+}
+
+RowList::Seen RowList::seen() const
+{
+    const int header = pinnedHeader();
+    const int edge = header == Target::none ? 0 : frameOf(header).bottom() + 1;
+    // The rows stand in the order of their tops.
+    const auto all = std::views::iota(0, int(rows().size()));
+    const auto first = std::ranges::partition_point(
+        all, [&](int row) { return visualRect(m_model->index(row)).top() < edge; });
+    Seen seen{.isScrolling = m_settling.isActive() || verticalScrollBar()->isSliderDown()};
+    if (first != all.end()) {
+        seen.firstRow = rows()[*first].id;
+        seen.top = visualRect(m_model->index(*first)).top();
+    }
+    return seen;
+}
+
+void RowList::settleAfterChange(const Seen& before)
+{
+    // A user who is scrolling or holds the slider has the settle that follows, the way they go.
+    if (before.isScrolling)
+        return;
+    // With no way that the user was going, go the way that brings the row they saw first back towards
+    // where it was. On, if the change pushed it down, as rows put back above or a narrower width do: what
+    // now lies partly under the header came from out of sight above it. Back, if the change pulled it
+    // up: that shows whole the row it slid under the header. So a window dragged wider or narrower keeps
+    // that row where it was, where settling always the same way would walk the list off it.
+    const QModelIndex first = before.firstRow ? indexOf(*before.firstRow) : QModelIndex();
+    settleUnderPinnedHeader(first.isValid() && visualRect(first).top() > before.top);
 }
 
 QModelIndex RowList::indexOf(const QString& id) const

@@ -83,9 +83,22 @@ private:
     /// Where to scroll on to from `position`, up or down, so that no row lies partly under the pinned header
     /// and the header stands over rows of its own; none if they already do there.
     std::optional<int> wayOutFromUnderPinnedHeader(int position, bool isGoingDown) const;
-    /// Moves on the way the user was scrolling until the pinned header stands over whole rows of its own,
-    /// or to the end of the list.
-    void settleUnderPinnedHeader();
+    /// Moves on, down or back, until the pinned header stands over whole rows of its own, or to the end of
+    /// the list.
+    void settleUnderPinnedHeader(bool isGoingDown);
+
+    /// What the user saw before the rows changed or wrapped anew.
+    struct Seen {
+        /// The first row below the pinned header, and where its top was in the viewport.
+        std::optional<QString> firstRow;
+        int top = 0;
+        /// Scrolling that has yet to settle, or the slider held.
+        bool isScrolling = false;
+    };
+
+    Seen seen() const;
+    /// Nothing has scrolled, yet a row may now lie under the pinned header.
+    void settleAfterChange(const Seen& before);
     Target targetAt(QPoint position) const;
     /// The id of its row and the name of its control, which unlike their positions outlast `setRows`.
     std::pair<QString, QString> nameOf(Target target) const;
