@@ -33,11 +33,39 @@ void FakeKeychain::setSecrets(const Secrets& secrets)
     m_secrets = secrets;
 }
 
+QStringList FakeKeychain::takeFreshReads()
+{
+    const std::scoped_lock guard(m_mutex);
+    return std::exchange(m_freshReads, {});
+}
+
 Secrets FakeKeychain::readAll()
 {
     const std::scoped_lock guard(m_mutex);
     failIfDue(Operation::read, "SecItemCopyMatching(listAccounts)", {});
+    m_freshReads.append(Text::sorted(m_secrets.keys()));
     return m_secrets;
+}
+
+Secrets FakeKeychain::rereadAll()
+{
+    const std::scoped_lock guard(m_mutex);
+    failIfDue(Operation::read, "SecItemCopyMatching(listAccounts)", {});
+    return m_secrets;
+}
+
+Secrets FakeKeychain::readAfresh(const QStringList& accounts)
+{
+    const std::scoped_lock guard(m_mutex);
+    failIfDue(Operation::read, "SecItemCopyMatching(listAccounts)", {});
+    Secrets secrets;
+    for (const QString& account : accounts) {
+        if (const auto found = m_secrets.constFind(account); found != m_secrets.cend()) {
+            secrets.insert(account, *found);
+            m_freshReads.append(account);
+        }
+    }
+    return secrets;
 }
 
 void FakeKeychain::store(const QString& secret, const QString& account)

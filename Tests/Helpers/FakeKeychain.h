@@ -26,8 +26,16 @@ public:
     Secrets secrets() const;
     void setSecrets(const Secrets& secrets);
 
+    /// The accounts whose secrets were read as the keychain holds them now, in the order read, since
+    /// the last call; `readAll` reads every one so, `readAfresh` those asked for.
+    QStringList takeFreshReads();
+
     QStringList listAccounts() override { return readAll().keys(); }
     Secrets readAll() override;
+    /// Like a keychain that shows every item unchanged since this process last read it, it reads no
+    /// secret afresh.
+    Secrets rereadAll() override;
+    Secrets readAfresh(const QStringList& accounts) override;
     void store(const QString& secret, const QString& account) override;
     void remove(const QString& account) override;
 
@@ -37,6 +45,7 @@ private:
     mutable std::recursive_mutex m_mutex;
     Secrets m_secrets;
     FailureRule m_failureRule;
+    QStringList m_freshReads;
 };
 
 } // namespace wexla::test

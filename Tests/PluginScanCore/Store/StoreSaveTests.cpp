@@ -37,6 +37,27 @@ TEST_F(StoreSave, UnchangedSecretsAreNotWrittenAgain)
     EXPECT_FALSE(Files::exists(journalPath));
 }
 
+TEST_F(StoreSave, ASaveThatWritesNoSecretReadsNoneAfresh)
+{
+    saveSample();
+    const std::function<void(UserData&)> edits[] = {
+        [](UserData& data) { data.starred.clear(); },
+        [](UserData& data) { data.pinned.append("acme|verb"); },
+        [](UserData& data) {
+            data.namedLists.push_back({.id = "L", .name = "Mix", .productKeys = {"acme|verb"}});
+        },
+    };
+    for (const auto& edit : edits) {
+        keychain->takeFreshReads();
+        UserData data = store.load();
+        EXPECT_EQ(keychain->takeFreshReads(), Text::sorted(keychain->secrets().keys()));
+        edit(data);
+        store.save(data);
+        EXPECT_EQ(keychain->takeFreshReads(), QStringList());
+        EXPECT_EQ(contentOf(store.load()), contentOf(data));
+    }
+}
+
 TEST_F(StoreSave, SecretsInAnOldDataFileMoveToTheKeychain)
 {
     writeFile(store.path(), R"({"licenses": {"k": {"pluginKey": "k", "serial": "SECRET"}}})");
