@@ -14,7 +14,10 @@ namespace {
 
 constexpr int largeSize = 10'000;
 constexpr int smallSize = 1000;
-constexpr int runs = 21;
+/// Each sample of either size draws as many rows, some 10 ms of work: well above the grain of the
+/// machine's scheduler, so that one interruption cannot double a sample.
+constexpr int rowsPerSample = 50'000;
+constexpr int rounds = 21;
 constexpr auto searches = std::to_array({"", "e", "vintage verb", "nothing like it"});
 
 std::vector<Plugin> everyNth(const std::vector<Plugin>& plugins, int step)
@@ -36,71 +39,79 @@ void readSidebar(const ScanModel& model)
         throw Error("The sidebar is empty.");
 }
 
-/// The time of the slowest search, sort key and direction, with the sidebar's counts.
-bench::Milliseconds slowestRefresh(const std::vector<Plugin>& plugins)
-{
-    const test::Scratch scratch;
-    test::ModelHarness harness;
-    harness.setScanned(plugins);
-    harness.publishCatalog(
-        mapped<std::vector<test::Release>>(everyNth(plugins, 10), [](const Plugin& plugin) {
-            return test::Release{plugin.name, "6.0", *plugin.manufacturer};
-        }));
-    harness.scan();
+/// A model of the library with hidden plug-ins, stars, a pin, a named list and updates, in a home
+/// of its own.
+class ListedLibrary {
+public:
+    explicit ListedLibrary(const std::vector<Plugin>& plugins) : m_size(std::ssize(plugins))
+    {
+        m_harness.setScanned(plugins);
+        m_harness.publishCatalog(
+            mapped<std::vector<test::Release>>(everyNth(plugins, 10), [](const Plugin& plugin) {
+                return test::Release{plugin.name, "6.0", *plugin.manufacturer};
+            }));
+        m_harness.scan();
 
-    ScanModel& model = harness.model();
-    model.hideVendorKey(vendorKeyOf(plugins.back()), "Hide");
-    model.hideProducts(everyNth(plugins, 101));
-    model.setStarred(everyNth(plugins, 37), true);
-    model.setPinned(plugins[1], true);
-    model.createNamedList("Mixing", everyNth(plugins, 53));
-    if (model.visiblePluginCount() == std::ssize(plugins) || model.effectiveUpdateCount() == 0)
-        throw Error("The library lacks hidden plug-ins or updates.");
+        ScanModel& model = m_harness.model();
+        model.hideVendorKey(vendorKeyOf(plugins.back()), "Hide");
+        model.hideProducts(everyNth(plugins, 101));
+        model.setStarred(everyNth(plugins, 37), true);
+        model.setPinned(plugins[1], true);
+        model.createNamedList("Mixing", everyNth(plugins, 53));
+        if (model.visiblePluginCount() == std::ssize(plugins) || model.effectiveUpdateCount() == 0)
+            throw Error("The library lacks hidden plug-ins or updates.");
+    }
 
-    // Samples of about one length are interrupted equally often on a busy machine.
-    const auto redrawsPerSample = largeSize / std::ssize(plugins);
-    bench::Milliseconds slowest{};
-    for (const char* search : searches) {
-        for (const SortKey key : allCases<SortKey>()) {
-            bool ascending = false;
-            const auto redraw = [&] {
-                for (int count = 0; count < redrawsPerSample; ++count) {
-                    ascending = !ascending;
-                    model.refresh(Filter::all, search, key, ascending);
-                    readSidebar(model);
-                }
-            };
-            slowest = std::max(slowest, bench::medianTime(redraw, runs) / redrawsPerSample);
+    qsizetype redrawsPerSample() const { return rowsPerSample / m_size; }
+
+    /// One sample: the list in both directions in turn, with the sidebar's counts each time.
+    void redraw(const QString& search, SortKey key)
+    {
+        ScanModel& model = m_harness.model();
+        for (qsizetype count = 0; count < redrawsPerSample(); ++count) {
+            m_isAscending = !m_isAscending;
+            model.refresh(Filter::all, search, key, m_isAscending);
+            readSidebar(model);
         }
     }
-    return slowest;
-}
 
-bench::Milliseconds collatorSort(const std::vector<Plugin>& plugins)
-{
-    QCollator collator(displayLocale());
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    const auto names = mapped<QStringList>(plugins, &Plugin::name);
-    const auto sortNames = [&] {
-        QStringList sorted = names;
-        std::sort(sorted.begin(), sorted.end(), std::cref(collator));
-    };
-    return bench::medianTime(sortNames, runs);
-}
+private:
+    qsizetype m_size;
+    const test::Scratch m_scratch;
+    test::ModelHarness m_harness;
+    bool m_isAscending = false;
+};
 
-/// The same work at both sizes: a stable sort of the name keys, as computed once per inventory.
-bench::Milliseconds plainSort(const std::vector<Plugin>& plugins)
-{
-    const auto keys = mapped<std::vector<QCollatorSortKey>>(
-        plugins, [](const Plugin& plugin) { return Collation::key(plugin.name); });
-    const auto sortsPerSample = largeSize / std::ssize(plugins);
-    const auto sort = [&] {
-        for (int count = 0; count < sortsPerSample; ++count) {
-            std::vector<QCollatorSortKey> sorted = keys;
+/// A stable sort of the name keys, as computed once per inventory: the same work at both sizes.
+class PlainSort {
+public:
+    explicit PlainSort(const std::vector<Plugin>& plugins)
+        : m_keys(mapped<std::vector<QCollatorSortKey>>(
+            plugins, [](const Plugin& plugin) { return Collation::key(plugin.name); }))
+    {}
+
+    qsizetype sortsPerSample() const { return rowsPerSample / std::ssize(m_keys); }
+
+    void sort() const
+    {
+        for (qsizetype count = 0; count < sortsPerSample(); ++count) {
+            std::vector<QCollatorSortKey> sorted = m_keys;
             std::stable_sort(sorted.begin(), sorted.end());
         }
-    };
-    return bench::medianTime(sort, runs) / sortsPerSample;
+    }
+
+private:
+    std::vector<QCollatorSortKey> m_keys;
+};
+
+/// The slowest median of a sample of the pieces, for one drawing of a list.
+bench::Milliseconds slowestRedraw(const bench::Rounds& timed, const std::vector<bench::Rounds::Piece>& pieces,
+                                  const ListedLibrary& library)
+{
+    bench::Milliseconds slowest{};
+    for (const bench::Rounds::Piece piece : pieces)
+        slowest = std::max(slowest, timed.median(piece));
+    return slowest / library.redrawsPerSample();
 }
 
 } // namespace
@@ -108,24 +119,51 @@ bench::Milliseconds plainSort(const std::vector<Plugin>& plugins)
 int main(int argc, char** argv)
 {
     const QCoreApplication application(argc, argv);
-    const std::vector<Plugin> large = bench::makeLibrary(largeSize);
-    const std::vector<Plugin> small = bench::makeLibrary(smallSize);
-    const bench::Milliseconds measured = slowestRefresh(large);
+    const std::vector<Plugin> largePlugins = bench::makeLibrary(largeSize);
+    const std::vector<Plugin> smallPlugins = bench::makeLibrary(smallSize);
+    ListedLibrary large(largePlugins);
+    ListedLibrary small(smallPlugins);
 
+    QCollator collator(displayLocale());
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    const auto names = mapped<QStringList>(largePlugins, &Plugin::name);
+    const PlainSort largeSort(largePlugins);
+    const PlainSort smallSort(smallPlugins);
+
+    // Every figure and its baseline are timed in the same rounds. The slowest search, sort key and
+    // direction of each size are taken next to each other, so that both meet the machine alike.
+    bench::Rounds timed;
+    std::vector<bench::Rounds::Piece> largeRedraws;
+    std::vector<bench::Rounds::Piece> smallRedraws;
+    for (const char* search : searches) {
+        for (const SortKey key : allCases<SortKey>()) {
+            largeRedraws.push_back(timed.add([&, search, key] { large.redraw(search, key); }));
+            smallRedraws.push_back(timed.add([&, search, key] { small.redraw(search, key); }));
+        }
+    }
+    const auto collatorSort = timed.add([&] {
+        QStringList sorted = names;
+        std::sort(sorted.begin(), sorted.end(), std::cref(collator));
+    });
+    const auto largeSorts = timed.add([&] { largeSort.sort(); });
+    const auto smallSorts = timed.add([&] { smallSort.sort(); });
+    timed.run(rounds);
+
+    const bench::Milliseconds measured = slowestRedraw(timed, largeRedraws, large);
     bench::Figures figures;
     figures.compare("list and counts of 10,000 plug-ins", measured, 2, "one QCollator sort",
-                    collatorSort(large));
+                    timed.median(collatorSort));
 
     // Ten times the rows no longer fit the caches that held a thousand, which slows every pass over
-    // them; most of all while other programs share the caches. A plain sort of the same keys shows
-    // by how much: beyond its own n log n, that growth is the machine's.
-    const bench::Milliseconds largeSort = plainSort(large);
-    const bench::Milliseconds smallSort = plainSort(small);
-    figures.baseline("plain sort of 10,000 name keys", largeSort, "of 1,000", smallSort);
-    const double sortGrowth = largeSort / smallSort;
+    // them; most of all while other programs share the caches. A plain sort of the same keys in the
+    // same rounds shows by how much: beyond its own n log n, that growth is the machine's.
+    const bench::Milliseconds largeSortTime = timed.median(largeSorts) / largeSort.sortsPerSample();
+    const bench::Milliseconds smallSortTime = timed.median(smallSorts) / smallSort.sortsPerSample();
+    figures.baseline("plain sort of 10,000 name keys", largeSortTime, "of 1,000", smallSortTime);
+    const double sortGrowth = largeSortTime / smallSortTime;
     const double nLogN = largeSize * std::log(largeSize) / (smallSize * std::log(smallSize));
     const double limit = std::round(15 * std::max(1.0, sortGrowth / nLogN) * 10) / 10;
     figures.compare("list and counts of 10,000 plug-ins", measured, limit, "those of 1,000",
-                    slowestRefresh(small));
+                    slowestRedraw(timed, smallRedraws, small));
     return figures.exitStatus();
 }

@@ -2,6 +2,7 @@
 #include "Helpers/PrivateKeyring.h"
 #include "Helpers/Scratch.h"
 #include "PluginScanCore/Store/PluginStore.h"
+#include "Support/Files.h"
 
 #define SECRET_API_SUBJECT_TO_CHANGE
 #include <libsecret/secret.h>
@@ -11,6 +12,8 @@ using namespace wexla;
 namespace {
 
 constexpr int secretCount = 500;
+constexpr int firstSaveRounds = 3;
+constexpr int editRounds = 41;
 constexpr char baselineService[] = "bench.baseline";
 
 /// Fails unless the call behind it left no error.
@@ -38,37 +41,46 @@ QByteArray secretText(int index)
     return R"({"licenseType":"serial","serial":"AAAA-BBBB-)" + QByteArray::number(index) + R"("})";
 }
 
-/// What the keyring itself takes: one connection, one session, one call for each new item.
-bench::Milliseconds keyringWrites()
+/// This process's one connection to the keyring, with a session open.
+SecretService* secretService()
+{
+    static SecretService* const service = [] {
+        GError* error = nullptr;
+        SecretService* const opened = secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, nullptr, &error);
+        require(error);
+        return opened;
+    }();
+    return service;
+}
+
+/// Removes every item of the service.
+void clearKeyring(const QByteArray& service)
 {
     GError* error = nullptr;
-    g_autoptr(SecretService) service = secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, nullptr, &error);
+    g_autoptr(GHashTable) attributes = newAttributes(service);
+    secret_service_clear_sync(secretService(), nullptr, attributes, nullptr, &error);
     require(error);
+}
 
-    const auto start = std::chrono::steady_clock::now();
+/// What the keyring itself takes: one connection, one session, one call for each new item.
+void keyringWrites()
+{
+    GError* error = nullptr;
     for (int index = 0; index < secretCount; ++index) {
         g_autoptr(GHashTable) attributes = newAttributes(baselineService, QByteArray::number(index));
         const QByteArray text = secretText(index);
         g_autoptr(SecretValue) value = secret_value_new(text.constData(), text.size(), "text/plain");
-        secret_service_store_sync(service, nullptr, attributes, SECRET_COLLECTION_DEFAULT, "Baseline", value,
-                                  nullptr, &error);
+        secret_service_store_sync(secretService(), nullptr, attributes, SECRET_COLLECTION_DEFAULT, "Baseline",
+                                  value, nullptr, &error);
         require(error);
     }
-    const bench::Milliseconds time = std::chrono::steady_clock::now() - start;
-
-    // The keyring rewrites its file on every change, so the store must start from as few items.
-    g_autoptr(GHashTable) attributes = newAttributes(baselineService);
-    secret_service_clear_sync(service, nullptr, attributes, nullptr, &error);
-    require(error);
-    return time;
 }
 
 /// One search for the items' paths, then every secret in one call.
 void batchedRead(const PluginStore& store)
 {
     GError* error = nullptr;
-    g_autoptr(SecretService) service = secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, nullptr, &error);
-    require(error);
+    SecretService* const service = secretService();
     g_autoptr(GHashTable) attributes = newAttributes(store.keychainService().toUtf8());
     g_auto(GStrv) unlocked = nullptr;
     secret_service_search_for_dbus_paths_sync(service, nullptr, attributes, nullptr, &unlocked, nullptr,
@@ -98,12 +110,13 @@ UserData fullData()
     return data;
 }
 
-bench::Milliseconds firstSave(const PluginStore& store)
+/// Takes the store back to no data file and no secret, after its first save has kept them all.
+void forgetFirstSave(const PluginStore& store)
 {
-    const UserData data = fullData();
-    const auto start = std::chrono::steady_clock::now();
-    store.save(data);
-    return std::chrono::steady_clock::now() - start;
+    if (store.load().licenses.size() != secretCount / 2)
+        throw Error("The first save lost secrets.");
+    Files::removeFile(store.path());
+    clearKeyring(store.keychainService().toUtf8());
 }
 
 void toggleStar(const PluginStore& store)
@@ -120,16 +133,29 @@ int main()
     const test::Scratch scratch;
     test::connectToPrivateKeyring();
     const PluginStore store;
+    const UserData data = fullData();
+    // Connected before anything is timed.
+    secretService();
 
-    const auto writes = keyringWrites();
-    const auto save = firstSave(store);
-    if (store.load().licenses.size() != secretCount / 2)
-        throw Error("The first save lost secrets.");
-    const auto edit = bench::medianTime([&] { toggleStar(store); });
-    const auto read = bench::medianTime([&] { batchedRead(store); });
+    // The keyring rewrites its file on every change, so each round starts from as few items: the
+    // writes and the save, each from none. Its disk is shared, so they take turns.
+    bench::Rounds firstSaves;
+    const auto writes = firstSaves.add(keyringWrites, [] { clearKeyring(baselineService); });
+    const auto save = firstSaves.add([&] { store.save(data); }, [&] { forgetFirstSave(store); });
+    firstSaves.run(firstSaveRounds, bench::Rounds::Start::cold);
+
+    // An edit loads the data, which reads every secret, and saves it, which reads again only those it
+    // writes: none for a star. The keyring answers a batched read faster in some stretches than in
+    // others, so the edit and the read take turns.
+    store.save(data);
+    bench::Rounds edits;
+    const auto edit = edits.add([&] { toggleStar(store); });
+    const auto read = edits.add([&] { batchedRead(store); });
+    edits.run(editRounds);
 
     bench::Figures figures;
-    figures.compare("first save of 500 secrets", save, 1.5, "500 keyring writes on one connection", writes);
-    figures.compare("one star edit with 500 secrets", edit, 2, "one batched read of them", read);
+    figures.compare("first save of 500 secrets", firstSaves, save, 1.5,
+                    "500 keyring writes on one connection", writes);
+    figures.compare("one star edit with 500 secrets", edits, edit, 2, "one batched read of them", read);
     return figures.exitStatus();
 }

@@ -20,6 +20,29 @@ double megabytes(const rusage& usage)
     return static_cast<double>(usage.ru_maxrss) * 1024 / 1e6;
 }
 
+template <class Value>
+Value median(std::vector<Value> values)
+{
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+/// To three figures or more, so that a time below a millisecond still tells something.
+QString timeText(Milliseconds time)
+{
+    return formatString(time.count() < 10    ? "%.2f ms"
+                        : time.count() < 100 ? "%.1f ms"
+                                             : "%.0f ms",
+                        {time.count()});
+}
+
+Milliseconds timeOf(const std::function<void()>& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::steady_clock::now() - start;
+}
+
 } // namespace
 
 Milliseconds medianTime(const std::function<void()>& work, int runs)
@@ -27,13 +50,51 @@ Milliseconds medianTime(const std::function<void()>& work, int runs)
     work();
 
     std::vector<Milliseconds> times;
-    while (std::ssize(times) < runs) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        times.emplace_back(std::chrono::steady_clock::now() - start);
+    while (std::ssize(times) < runs)
+        times.push_back(timeOf(work));
+    return median(times);
+}
+
+Rounds::Piece Rounds::add(std::function<void()> work, std::function<void()> afterwards)
+{
+    m_pieces.push_back({.timed = std::move(work), .afterwards = std::move(afterwards)});
+    return m_pieces.size() - 1;
+}
+
+void Rounds::run(int rounds, Start start)
+{
+    if (start == Start::warm) {
+        for (Work& work : m_pieces)
+            runOnce(work, false);
     }
-    std::ranges::sort(times);
-    return times[times.size() / 2];
+    for (int round = 0; round < rounds; ++round) {
+        for (std::size_t step = 0; step < m_pieces.size(); ++step)
+            runOnce(m_pieces[round % 2 == 0 ? step : m_pieces.size() - 1 - step], true);
+    }
+}
+
+void Rounds::runOnce(Work& work, bool isTimed)
+{
+    const Milliseconds time = timeOf(work.timed);
+    if (isTimed)
+        work.times.push_back(time);
+    if (work.afterwards)
+        work.afterwards();
+}
+
+Milliseconds Rounds::median(Piece piece) const
+{
+    return bench::median(m_pieces.at(piece).times);
+}
+
+double Rounds::medianRatio(Piece measured, Piece baseline) const
+{
+    const auto& times = m_pieces.at(measured).times;
+    const auto& baselineTimes = m_pieces.at(baseline).times;
+    std::vector<double> ratios;
+    for (std::size_t round = 0; round < times.size(); ++round)
+        ratios.push_back(times[round] / baselineTimes.at(round));
+    return bench::median(ratios);
 }
 
 double runProgram(const QStringList& command)
@@ -69,17 +130,28 @@ double peakMegabytes()
 void Figures::compare(const QString& name, Milliseconds measured, double factor, const QString& baselineName,
                       Milliseconds baseline)
 {
-    report(measured <= factor * baseline, formatString("%@: %.1f ms; %@: %.1f ms; ratio %.2f, at most %g",
-                                                       {name, measured.count(), baselineName,
-                                                        baseline.count(), measured / baseline, factor}));
+    const double ratio = measured / baseline;
+    report(ratio <= factor,
+           formatString("%@: %@; %@: %@; ratio %.2f, at most %g",
+                        {name, timeText(measured), baselineName, timeText(baseline), ratio, factor}));
+}
+
+void Figures::compare(const QString& name, const Rounds& rounds, Rounds::Piece measured, double factor,
+                      const QString& baselineName, Rounds::Piece baseline)
+{
+    const double ratio = rounds.medianRatio(measured, baseline);
+    report(ratio <= factor,
+           formatString("%@: %@; %@: %@ (medians); median ratio within a round %.2f, at most %g",
+                        {name, timeText(rounds.median(measured)), baselineName,
+                         timeText(rounds.median(baseline)), ratio, factor}));
 }
 
 void Figures::baseline(const QString& name, Milliseconds measured, const QString& baselineName,
                        Milliseconds baseline)
 {
     std::cout << "      "
-              << formatString("%@: %.1f ms; %@: %.1f ms; ratio %.2f",
-                              {name, measured.count(), baselineName, baseline.count(), measured / baseline})
+              << formatString("%@: %@; %@: %@; ratio %.2f", {name, timeText(measured), baselineName,
+                                                             timeText(baseline), measured / baseline})
                      .toStdString()
               << std::endl;
 }
