@@ -14,8 +14,9 @@ namespace {
 
 constexpr int largeSize = 10'000;
 constexpr int smallSize = 1000;
-/// Each sample of either size draws as many rows, some 10 ms of work: well above the grain of the
-/// machine's scheduler, so that one interruption cannot double a sample.
+/// Each sample of either size draws as many rows, 5 to 10 ms of work. Samples of about one length are
+/// interrupted equally often on a busy machine, and one far above the scheduler's grain is not doubled
+/// by one interruption.
 constexpr int rowsPerSample = 50'000;
 constexpr int rounds = 21;
 constexpr auto searches = std::to_array({"", "e", "vintage verb", "nothing like it"});
@@ -104,7 +105,7 @@ private:
     std::vector<QCollatorSortKey> m_keys;
 };
 
-/// The slowest median of a sample of the pieces, for one drawing of a list.
+/// The slowest of the pieces' medians, for one drawing of the list.
 bench::Milliseconds slowestRedraw(const bench::Rounds& timed, const std::vector<bench::Rounds::Piece>& pieces,
                                   const ListedLibrary& library)
 {
@@ -130,8 +131,8 @@ int main(int argc, char** argv)
     const PlainSort largeSort(largePlugins);
     const PlainSort smallSort(smallPlugins);
 
-    // Every figure and its baseline are timed in the same rounds. The slowest search, sort key and
-    // direction of each size are taken next to each other, so that both meet the machine alike.
+    // Every figure and its baseline are timed in the same rounds, and each search and sort key is drawn
+    // at both sizes one after the other, so that both meet the machine alike.
     bench::Rounds timed;
     std::vector<bench::Rounds::Piece> largeRedraws;
     std::vector<bench::Rounds::Piece> smallRedraws;
