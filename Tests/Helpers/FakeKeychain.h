@@ -30,7 +30,7 @@ public:
     /// the last call; `readAll` reads every one so, `readAfresh` those asked for.
     QStringList takeFreshReads();
 
-    QStringList listAccounts() override { return readAll().keys(); }
+    QStringList listAccounts() override { return rereadAll().keys(); }
     Secrets readAll() override;
     /// Like a keychain that shows every item unchanged since this process last read it, it reads no
     /// secret afresh.
