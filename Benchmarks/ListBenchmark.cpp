@@ -6,7 +6,10 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 using namespace wexla;
 
@@ -18,7 +21,8 @@ constexpr int smallSize = 1000;
 /// interrupted equally often on a busy machine, and one far above the scheduler's grain is not doubled
 /// by one interruption.
 constexpr int rowsPerSample = 50'000;
-constexpr int rounds = 21;
+constexpr int rounds = 11;
+constexpr int measurementCount = 5;
 constexpr auto searches = std::to_array({"", "e", "vintage verb", "nothing like it"});
 
 std::vector<Plugin> everyNth(const std::vector<Plugin>& plugins, int step)
@@ -115,13 +119,29 @@ bench::Milliseconds slowestRedraw(const bench::Rounds& timed, const std::vector<
     return slowest / library.redrawsPerSample();
 }
 
-} // namespace
+/// One measurement of both figures, with every figure and its baseline timed in the same rounds.
+struct Measurement {
+    bench::Milliseconds largeRedraw;
+    bench::Milliseconds smallRedraw;
+    bench::Milliseconds collatorSort;
+    bench::Milliseconds largeSort;
+    bench::Milliseconds smallSort;
 
-int main(int argc, char** argv)
+    /// Ten times the rows no longer fit the caches that held a thousand, which slows every pass over
+    /// them; most of all while other programs share the caches. A plain sort of the same keys in the
+    /// same rounds shows by how much: beyond its own n log n, that growth is the machine's.
+    double growthLimit() const
+    {
+        const double nLogN = largeSize * std::log(largeSize) / (smallSize * std::log(smallSize));
+        return std::round(15 * std::max(1.0, largeSort / smallSort / nLogN) * 10) / 10;
+    }
+
+    /// How much of its limit the growth takes.
+    double growthShare() const { return largeRedraw / smallRedraw / growthLimit(); }
+};
+
+Measurement measure(const std::vector<Plugin>& largePlugins, const std::vector<Plugin>& smallPlugins)
 {
-    const QCoreApplication application(argc, argv);
-    const std::vector<Plugin> largePlugins = bench::makeLibrary(largeSize);
-    const std::vector<Plugin> smallPlugins = bench::makeLibrary(smallSize);
     ListedLibrary large(largePlugins);
     ListedLibrary small(smallPlugins);
 
@@ -131,8 +151,8 @@ int main(int argc, char** argv)
     const PlainSort largeSort(largePlugins);
     const PlainSort smallSort(smallPlugins);
 
-    // Every figure and its baseline are timed in the same rounds, and each search and sort key is drawn
-    // at both sizes one after the other, so that both meet the machine alike.
+    // Each search and sort key is drawn at both sizes one after the other, so that both meet the
+    // machine alike.
     bench::Rounds timed;
     std::vector<bench::Rounds::Piece> largeRedraws;
     std::vector<bench::Rounds::Piece> smallRedraws;
@@ -150,21 +170,47 @@ int main(int argc, char** argv)
     const auto smallSorts = timed.add([&] { smallSort.sort(); });
     timed.run(rounds);
 
-    const bench::Milliseconds measured = slowestRedraw(timed, largeRedraws, large);
-    bench::Figures figures;
-    figures.compare("list and counts of 10,000 plug-ins", measured, 2, "one QCollator sort",
-                    timed.median(collatorSort));
+    return {.largeRedraw = slowestRedraw(timed, largeRedraws, large),
+            .smallRedraw = slowestRedraw(timed, smallRedraws, small),
+            .collatorSort = timed.median(collatorSort),
+            .largeSort = timed.median(largeSorts) / largeSort.sortsPerSample(),
+            .smallSort = timed.median(smallSorts) / smallSort.sortsPerSample()};
+}
 
-    // Ten times the rows no longer fit the caches that held a thousand, which slows every pass over
-    // them; most of all while other programs share the caches. A plain sort of the same keys in the
-    // same rounds shows by how much: beyond its own n log n, that growth is the machine's.
-    const bench::Milliseconds largeSortTime = timed.median(largeSorts) / largeSort.sortsPerSample();
-    const bench::Milliseconds smallSortTime = timed.median(smallSorts) / smallSort.sortsPerSample();
-    figures.baseline("plain sort of 10,000 name keys", largeSortTime, "of 1,000", smallSortTime);
-    const double sortGrowth = largeSortTime / smallSortTime;
-    const double nLogN = largeSize * std::log(largeSize) / (smallSize * std::log(smallSize));
-    const double limit = std::round(15 * std::max(1.0, sortGrowth / nLogN) * 10) / 10;
-    figures.compare("list and counts of 10,000 plug-ins", measured, limit, "those of 1,000",
-                    slowestRedraw(timed, smallRedraws, small));
+/// The measurement in the middle by the figure that `share` gives.
+Measurement middle(std::vector<Measurement> measurements,
+                   const std::function<double(const Measurement&)>& share)
+{
+    std::ranges::sort(measurements, {}, share);
+    return measurements[measurements.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const QCoreApplication application(argc, argv);
+    const std::vector<Plugin> largePlugins = bench::makeLibrary(largeSize);
+    const std::vector<Plugin> smallPlugins = bench::makeLibrary(smallSize);
+
+    // A shared machine changes pace over seconds, and the rows of ten thousand feel it more than those
+    // of a thousand, so rounds within one measurement do not even it out. The verdict is that of the
+    // measurement in the middle, each made afresh.
+    bench::Figures figures;
+    std::vector<Measurement> measurements;
+    for (int count = 0; count < measurementCount; ++count) {
+        const Measurement& made = measurements.emplace_back(measure(largePlugins, smallPlugins));
+        figures.baseline("list and counts of 10,000 plug-ins", made.largeRedraw, "of 1,000",
+                         made.smallRedraw);
+        figures.baseline("plain sort of 10,000 name keys", made.largeSort, "of 1,000", made.smallSort);
+    }
+
+    const Measurement byCollator =
+        middle(measurements, [](const Measurement& made) { return made.largeRedraw / made.collatorSort; });
+    figures.compare("list and counts of 10,000 plug-ins", byCollator.largeRedraw, 2, "one QCollator sort",
+                    byCollator.collatorSort);
+    const Measurement byGrowth = middle(measurements, &Measurement::growthShare);
+    figures.compare("list and counts of 10,000 plug-ins", byGrowth.largeRedraw, byGrowth.growthLimit(),
+                    "those of 1,000", byGrowth.smallRedraw);
     return figures.exitStatus();
 }
