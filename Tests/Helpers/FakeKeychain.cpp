@@ -42,9 +42,9 @@ QStringList FakeKeychain::takeFreshReads()
 Secrets FakeKeychain::readAll()
 {
     const std::scoped_lock guard(m_mutex);
-    failIfDue(Operation::read, "SecItemCopyMatching(listAccounts)", {});
-    m_freshReads.append(Text::sorted(m_secrets.keys()));
-    return m_secrets;
+    Secrets secrets = rereadAll();
+    m_freshReads.append(Text::sorted(secrets.keys()));
+    return secrets;
 }
 
 Secrets FakeKeychain::rereadAll()
