@@ -4,6 +4,8 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <map>
+
 namespace wexla::test {
 
 namespace {
@@ -46,8 +48,10 @@ protected:
     }
 
     /// A header of its own over each section, which holds as many rows or cards as `sizes` says. With
-    /// `wraps` their names are of many lengths, so that a change of width wraps some of them anew.
-    void showSections(Kind kind, std::initializer_list<int> sizes, bool wraps = false)
+    /// `wraps` their names are of many lengths, so that a change of width wraps some of them anew; with
+    /// `sharesHeights` those of a length are measured once, as the library's cards are.
+    void showSections(Kind kind, const std::vector<int>& sizes, bool wraps = false,
+                      bool sharesHeights = false)
     {
         std::vector<ListRow> rows;
         int section = 0;
@@ -55,8 +59,10 @@ protected:
             rows.push_back(row("section " + QString::number(++section), Kind::header));
             for (int item = 1; item <= size; ++item) {
                 const QString name = QString::number(section) + "." + QString::number(item);
-                rows.push_back(
-                    row(wraps ? name + QString(" wrapping").repeated((section + 3 * item) % 9) : name, kind));
+                const int length = wraps ? (section + 3 * item) % 9 : 0;
+                rows.push_back(row(name + QString(" wrapping").repeated(length), kind));
+                if (sharesHeights)
+                    rows.back().heightClass = length;
             }
         }
         list.setRows(rows);
@@ -132,19 +138,100 @@ protected:
     }
 
     /// Below the pinned header, and above the bottom of the list.
-    bool showsWhole(const QString& id) const
+    bool showsWhole(const QString& id) const { return isWhole(list.rowRect(id), pinned()); }
+
+    bool isWhole(const QRect& frame, const std::optional<Pinned>& pinned) const
     {
-        const QRect frame = list.rowRect(id);
-        const std::optional<Pinned> pinned = this->pinned();
         return frame.top() >= (pinned ? std::max(0, pinned->edge) : 0)
                && frame.bottom() < list.viewport()->height();
     }
 
     std::optional<QString> firstRowShownWhole() const
     {
-        const auto found =
-            std::ranges::find_if(list.rows(), [&](const ListRow& each) { return showsWhole(each.id); });
+        const std::optional<Pinned> pinned = this->pinned();
+        const auto found = std::ranges::find_if(
+            list.rows(), [&](const ListRow& each) { return isWhole(list.rowRect(each.id), pinned); });
         return found == list.rows().end() ? std::nullopt : std::optional(found->id);
+    }
+
+    /// Where each row or card shown whole stands, by its top.
+    std::map<QString, int> wholeRows() const
+    {
+        const std::optional<Pinned> pinned = this->pinned();
+        std::map<QString, int> tops;
+        for (const ListRow& each : list.rows()) {
+            if (const QRect frame = list.rowRect(each.id); isWhole(frame, pinned))
+                tops[each.id] = frame.top();
+        }
+        return tops;
+    }
+
+    /// The places where the list rests, from the top to the end; with a count, only as many, spread over
+    /// them.
+    std::vector<int> restingPlaces(std::optional<int> count = std::nullopt)
+    {
+        const int end = list.verticalScrollBar()->maximum();
+        std::vector<int> places;
+        if (count) {
+            for (int share = 0; share <= *count; ++share)
+                places.push_back(restAt(end * share / *count, end * share / *count - 1));
+            return places;
+        }
+        for (int rest = restAt(0, 1); places.empty() || places.back() != end; rest = restAt(rest + 1, rest))
+            places.push_back(rest);
+        return places;
+    }
+
+    /// The window's edge dragged in 9 px steps from one width to another, with the list at rest at the start.
+    struct Drag {
+        Kind kind;
+        std::vector<int> sections;
+        int from;
+        int to;
+        /// Where the drag starts from: every place where the list rests, or this many spread over them.
+        std::optional<int> places;
+    };
+
+    /// Where the list does not rest, or the row seen first at the start is lost or moved back, at each step
+    /// of the drag; at most a few of them.
+    QStringList dragFaults(const Drag& drag)
+    {
+        QScrollBar& bar = *list.verticalScrollBar();
+        list.resize(drag.from, 400);
+        showSections(drag.kind, drag.sections, true, drag.kind == Kind::card);
+        const std::vector<ListRow> shown = list.rows();
+        const int step = drag.from < drag.to ? 9 : -9;
+        QStringList faults;
+        int count = 0;
+        for (const int rest : restingPlaces(drag.places)) {
+            list.resize(drag.from, 400);
+            list.setRows(shown);
+            flushEvents();
+            restAt(rest, rest - 1);
+            const QString seen = firstRowShownWhole().value();
+            const int top = list.rowRect(seen).top();
+            for (int width = drag.from + step; step > 0 ? width <= drag.to : width >= drag.to;
+                 width += step) {
+                list.resize(width, 400);
+                drainEvents();
+                const QString place = QString("%1 to %2 wide, at %3 from %4: ")
+                                          .arg(drag.from)
+                                          .arg(drag.to)
+                                          .arg(width)
+                                          .arg(rest);
+                std::optional<QString> fault = restingFault();
+                // Where it was, or a little up where the list went on to rest; at the end the end stays in
+                // view instead.
+                if (!fault && (!showsWhole(seen) || list.rowRect(seen).top() > top)
+                    && bar.value() != bar.maximum())
+                    fault = QString("moves %1 by %2").arg(seen).arg(list.rowRect(seen).top() - top);
+                if (fault && ++count <= 3)
+                    faults << place + *fault;
+            }
+        }
+        if (count > 3)
+            faults << QString("and %1 more").arg(count - 3);
+        return faults;
     }
 
     bool showsTheLastItemWhole() const
@@ -369,44 +456,98 @@ TEST_F(RowListTest, AfterItsRowsChangeOrWrapAnewTheListRestsAsAfterAScroll)
     }
 }
 
-TEST_F(RowListTest, AsTheWindowIsDraggedNarrowerOrWiderTheRowSeenFirstStaysWhereItWas)
+TEST_F(RowListTest, ARowAddedBelowMovesNoRowThatWasShownWhole)
 {
     QScrollBar& bar = *list.verticalScrollBar();
-    showSections(Kind::row, {3, 3, 1, 1, 2, 5, 1, 4, 2}, true);
-    const std::vector<ListRow> shown = list.rows();
     QStringList faults;
-    // From each place where the list can rest, the window's edge is dragged to the other width.
-    for (const auto& [from, to] : {std::pair(700, 520), std::pair(520, 700)}) {
-        const int step = from < to ? 9 : -9;
-        for (int rest = 0;; rest = restAt(rest + 1, rest)) {
-            list.resize(from, 400);
-            list.setRows(shown);
-            const bool isAtTheEnd = restAt(rest, rest - 1) == bar.maximum();
-            const QString seen = firstRowShownWhole().value();
-            const int top = list.rowRect(seen).top();
-            for (int width = from + step; width != to + step; width += step) {
-                list.resize(width, 400);
-                drainEvents();
+    int places = 0;
+    for (const Kind kind : {Kind::row, Kind::card}) {
+        // Windows of many heights, so that at the end the pinned header covers more or less of a row.
+        for (int height = 300; height <= 420; height += 8) {
+            list.resize(700, height);
+            showSections(kind, {3, 3, 1, 1, 2, 5, 1, 4, 2}, true);
+            const std::vector<ListRow> shown = list.rows();
+            std::vector<ListRow> more = shown;
+            more.push_back(row("added", kind));
+            for (const int rest : restingPlaces()) {
+                ++places;
+                restAt(rest, rest - 1);
+                const std::map<QString, int> whole = wholeRows();
+                list.setRows(more);
+                flushEvents();
+                const QString place =
+                    QString("%1 high at %2, rests at %3: ").arg(height).arg(rest).arg(bar.value());
                 if (const auto fault = restingFault())
-                    faults << QString("at %1 wide from %2: %3").arg(width).arg(rest).arg(*fault);
+                    faults << place + *fault;
+                for (const auto& [id, top] : whole) {
+                    if (!showsWhole(id) || list.rowRect(id).top() > top)
+                        faults << place
+                                      + QString("%1 moves from %2 to %3")
+                                            .arg(id)
+                                            .arg(top)
+                                            .arg(list.rowRect(id).top());
+                }
+                list.setRows(shown);
             }
-            // Less than a row away; at the end the end stays in view instead.
-            const QRect frame = list.rowRect(seen);
-            if (std::abs(frame.top() - top) >= frame.height() && bar.value() != bar.maximum())
-                faults << QString("%1 to %2 wide from %3 moves %4 by %5")
-                              .arg(from)
-                              .arg(to)
-                              .arg(rest)
-                              .arg(seen)
-                              .arg(frame.top() - top);
-            if (isAtTheEnd)
-                break;
-            list.resize(from, 400);
-            list.setRows(shown);
+        }
+    }
+    EXPECT_GT(places, 300);
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults, at first " << faults.value(0) << " and last "
+                                  << faults.value(faults.size() - 1);
+}
+
+TEST_F(RowListTest, AShorterWindowKeepsTheRowSeenFirstAndRests)
+{
+    QScrollBar& bar = *list.verticalScrollBar();
+    QStringList faults;
+    for (const Kind kind : {Kind::row, Kind::card}) {
+        list.resize(700, 400);
+        showSections(kind, {3, 3, 1, 1, 2, 5, 1, 4, 2}, true);
+        for (const int rest : restingPlaces()) {
+            for (int shorter = 10; shorter <= 120; shorter += 10) {
+                list.resize(700, 400);
+                flushEvents();
+                restAt(rest, rest - 1);
+                const QString seen = firstRowShownWhole().value();
+                const int top = list.rowRect(seen).top();
+                list.resize(700, 400 - shorter);
+                flushEvents();
+                const QString place =
+                    QString("%1 px shorter at %2, rests at %3: ").arg(shorter).arg(rest).arg(bar.value());
+                if (const auto fault = restingFault())
+                    faults << place + *fault;
+                const QRect frame = list.rowRect(seen);
+                if (!showsWhole(seen) || std::abs(frame.top() - top) >= frame.height())
+                    faults << place + QString("%1 moves from %2 to %3").arg(seen).arg(top).arg(frame.top());
+            }
         }
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults, at first " << faults.value(0) << " and last "
                                   << faults.value(faults.size() - 1);
+}
+
+TEST_F(RowListTest, AsTheWindowIsDraggedNarrowerOrWiderTheRowSeenFirstStaysWhereItWas)
+{
+    for (const Kind kind : {Kind::row, Kind::card}) {
+        for (const auto& [from, to] : {std::pair(700, 520), std::pair(520, 700)})
+            EXPECT_EQ(dragFaults({kind, {3, 3, 1, 1, 2, 5, 1, 4, 2}, from, to}), QStringList());
+    }
+}
+
+TEST_F(RowListTest, InALongListTheRowSeenFirstStaysWhereItWasAsTheWindowIsDragged)
+{
+    // The rows far above wrap anew too.
+    for (const Kind kind : {Kind::row, Kind::card}) {
+        for (const auto& [from, to] : {std::pair(700, 520), std::pair(520, 700)})
+            EXPECT_EQ(dragFaults({kind, std::vector(40, 8), from, to, 5}), QStringList());
+    }
+}
+
+TEST_F(RowListTest, TheCardSeenFirstStaysWhereItWasAsTheCardsChangeColumns)
+{
+    // As the library's vendors do in a window dragged from wide to narrow.
+    for (const auto& [from, to] : {std::pair(1000, 450), std::pair(450, 1000)})
+        EXPECT_EQ(dragFaults({Kind::card, std::vector(12, 14), from, to, 5}), QStringList());
 }
 
 TEST_F(RowListTest, NoSettleMovesTheListAgainstTheUser)

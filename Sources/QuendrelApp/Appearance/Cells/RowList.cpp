@@ -192,10 +192,9 @@ void RowList::resizeEvent(QResizeEvent* event)
 {
     const Seen before = seen();
     QListView::resizeEvent(event);
-    if (event->size().width() != event->oldSize().width()) {
+    if (event->size().width() != event->oldSize().width())
         doItemsLayout();
-        settleAfterChange(before);
-    }
+    settleAfterChange(before);
 }
 
 void RowList::paintEvent(QPaintEvent* event)
@@ -286,12 +285,20 @@ RowList::Seen RowList::seen() const
     const int edge = header == Target::none ? 0 : frameOf(header).bottom() + 1;
     // The rows stand in the order of their tops.
     const auto all = std::views::iota(0, int(rows().size()));
-    const auto first = std::ranges::partition_point(
-        all, [&](int row) { return visualRect(m_model->index(row)).top() < edge; });
-    Seen seen{.isScrolling = m_settling.isActive() || verticalScrollBar()->isSliderDown()};
-    if (first != all.end()) {
-        seen.firstRow = rows()[*first].id;
-        seen.top = visualRect(m_model->index(*first)).top();
+    const int first = int(std::ranges::partition_point(
+                              all, [&](int row) { return visualRect(m_model->index(row)).top() < edge; })
+                          - all.begin());
+    // Of the cards side by side in that line, the one that stood for the place before goes on doing so,
+    // as a window dragged narrower and wider again would otherwise walk the place from card to card.
+    const QModelIndex placed = indexOf(m_placeID);
+    const bool isStillPlaced = placed.isValid() && placed.row() > first
+                               && visualRect(placed).top() == visualRect(m_model->index(first)).top();
+    const QScrollBar& bar = *verticalScrollBar();
+    Seen seen{.isAtTop = bar.value() == bar.minimum(),
+              .isScrolling = m_settling.isActive() || bar.isSliderDown()};
+    for (const int row : {isStillPlaced ? placed.row() : first, first - 1}) {
+        if (row >= 0 && row < int(rows().size()))
+            seen.marks.push_back({rows()[row].id, visualRect(m_model->index(row)).top()});
     }
     return seen;
 }
@@ -301,13 +308,19 @@ void RowList::settleAfterChange(const Seen& before)
     // A user who is scrolling or holds the slider has the settle that follows, the way they go.
     if (before.isScrolling)
         return;
-    // With no way that the user was going, go the way that brings the row they saw first back towards
-    // where it was. On, if the change pushed it down, as rows put back above or a narrower width do: what
-    // now lies partly under the header came from out of sight above it. Back, if the change pulled it
-    // up: that shows whole the row it slid under the header. So a window dragged wider or narrower keeps
-    // that row where it was, where settling always the same way would walk the list off it.
-    const QModelIndex first = before.firstRow ? indexOf(*before.firstRow) : QModelIndex();
-    settleUnderPinnedHeader(first.isValid() && visualRect(first).top() > before.top);
+    // The user's place is the row they saw first: it stands where it stood, however the rows above it
+    // changed or wrapped anew. If it has gone, the row before it keeps its place, so that those after it
+    // move up into the gap. A list at its top stays at its top, to show what came in above.
+    QScrollBar& bar = *verticalScrollBar();
+    const auto kept =
+        std::ranges::find_if(before.marks, [&](const Mark& mark) { return indexOf(mark.id).isValid(); });
+    if (!before.isAtTop && kept != before.marks.end()) {
+        bar.setValue(bar.value() + visualRect(indexOf(kept->id)).top() - kept->top);
+        m_placeID = kept->id;
+    }
+    // Then on, never back: the row stays whole below the pinned header, and whatever the change left
+    // partly under the header goes out of sight, so that no row seen whole is lost at the bottom.
+    settleUnderPinnedHeader(true);
 }
 
 QModelIndex RowList::indexOf(const QString& id) const

@@ -20,7 +20,7 @@ class RowList : public QListView {
 public:
     explicit RowList(const QString& name, const QString& accessibleName = {});
 
-    /// Keeps the scroll position and the current row.
+    /// Keeps the row that the user saw first where it stood, and the current row.
     void setRows(std::vector<ListRow> rows);
     const std::vector<ListRow>& rows() const;
 
@@ -87,17 +87,23 @@ private:
     /// the list.
     void settleUnderPinnedHeader(bool isGoingDown);
 
-    /// What the user saw before the rows changed or wrapped anew.
-    struct Seen {
-        /// The first row below the pinned header, and where its top was in the viewport.
-        std::optional<QString> firstRow;
+    /// A row, and where its top was in the viewport.
+    struct Mark {
+        QString id;
         int top = 0;
+    };
+
+    /// What the user saw before the rows changed or the list was resized.
+    struct Seen {
+        /// The first row below the pinned header, then the one before it, which stands in for it if it goes.
+        std::vector<Mark> marks;
+        bool isAtTop = false;
         /// Scrolling that has yet to settle, or the slider held.
         bool isScrolling = false;
     };
 
     Seen seen() const;
-    /// Nothing has scrolled, yet a row may now lie under the pinned header.
+    /// Brings the row that the user saw first back to where it stood, then settles.
     void settleAfterChange(const Seen& before);
     Target targetAt(QPoint position) const;
     /// The id of its row and the name of its control, which unlike their positions outlast `setRows`.
@@ -119,6 +125,8 @@ private:
     std::pair<QString, QString> m_clicked;
     int m_focusedControl = Target::none;
     bool m_wasScrollingDown = true;
+    /// The row by which the user's place was last kept.
+    QString m_placeID;
     QTimer m_settling;
     QPointer<SelectionOverlay> m_textSelection;
 };
