@@ -220,11 +220,14 @@ protected:
                                           .arg(width)
                                           .arg(rest);
                 std::optional<QString> fault = restingFault();
-                // Where it was, or a little up where the list went on to rest; at the end the end stays in
-                // view instead.
-                if (!fault && (!showsWhole(seen) || list.rowRect(seen).top() > top)
-                    && bar.value() != bar.maximum())
-                    fault = QString("moves %1 by %2").arg(seen).arg(list.rowRect(seen).top() - top);
+                // Where it was, or less than a row up where the list went on to rest, or on up to the top
+                // of what is shown; at the end the end stays in view instead.
+                const QRect frame = list.rowRect(seen);
+                const bool isWhereItWas =
+                    showsWhole(seen) && frame.top() <= top
+                    && (top - frame.top() < frame.height() || firstRowShownWhole() == seen);
+                if (!fault && !isWhereItWas && bar.value() != bar.maximum())
+                    fault = QString("moves %1 by %2").arg(seen).arg(frame.top() - top);
                 if (fault && ++count <= 3)
                     faults << place + *fault;
             }
@@ -494,6 +497,61 @@ TEST_F(RowListTest, ARowAddedBelowMovesNoRowThatWasShownWhole)
     EXPECT_GT(places, 300);
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults, at first " << faults.value(0) << " and last "
                                   << faults.value(faults.size() - 1);
+}
+
+TEST_F(RowListTest, TheRowsAfterTheRowSeenFirstMoveUpIntoItsPlaceWhenItGoes)
+{
+    QScrollBar& bar = *list.verticalScrollBar();
+    QStringList faults;
+    for (const Kind kind : {Kind::row, Kind::card}) {
+        showSections(kind, {3, 3, 1, 1, 2, 5, 1, 4, 2}, true);
+        const std::vector<ListRow> shown = list.rows();
+        for (const int rest : restingPlaces()) {
+            list.setRows(shown);
+            restAt(rest, rest - 1);
+            const QString seen = firstRowShownWhole().value();
+            // Rows go, as installers do to the quarantine, and headers only with their sections. At the top
+            // the new section shows instead.
+            const auto next = std::ranges::find(shown, seen, &ListRow::id) + 1;
+            if (rest == 0 || next == shown.end() || next[-1].kind == Kind::header)
+                continue;
+            const int top = list.rowRect(seen).top();
+            // While another section comes in far above.
+            std::vector<ListRow> changed = shown;
+            std::erase_if(changed, [&](const ListRow& each) { return each.id == seen; });
+            changed.insert(changed.begin(), {row("new section", Kind::header), row("new", kind)});
+            list.setRows(changed);
+            flushEvents();
+            const QString place =
+                QString("without %1 at %2, rests at %3: ").arg(seen).arg(rest).arg(bar.value());
+            if (const auto fault = restingFault())
+                faults << place + *fault;
+            // Less than a row up where the list went on to rest, or on up to the top of what is shown; at
+            // the end the end stays in view instead.
+            const QRect frame = list.rowRect(next->id);
+            const bool isInItsPlace =
+                showsWhole(next->id) && frame.top() <= top
+                && (top - frame.top() < frame.height() || firstRowShownWhole() == next->id);
+            if (!isInItsPlace && bar.value() != bar.maximum())
+                faults << place + QString("%1 moves to %2 from %3").arg(next->id).arg(frame.top()).arg(top);
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults, at first " << faults.value(0) << " and last "
+                                  << faults.value(faults.size() - 1);
+}
+
+TEST_F(RowListTest, AListAtItsTopShowsWhatCameInAbove)
+{
+    for (const Kind kind : {Kind::row, Kind::card}) {
+        showSections(kind, {3, 3, 1});
+        ASSERT_EQ(list.verticalScrollBar()->value(), 0);
+        std::vector<ListRow> more = list.rows();
+        more.insert(more.begin(), row("new section", Kind::header));
+        list.setRows(more);
+        flushEvents();
+        EXPECT_EQ(list.verticalScrollBar()->value(), 0);
+        EXPECT_EQ(firstRowShownWhole(), "new section");
+    }
 }
 
 TEST_F(RowListTest, AShorterWindowKeepsTheRowSeenFirstAndRests)
