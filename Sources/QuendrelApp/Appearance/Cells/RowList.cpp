@@ -311,10 +311,12 @@ void RowList::settleAfterChange(const Seen& before)
     // The user's place is the row they saw first: it stands where it stood, however the rows above it
     // changed or wrapped anew. If it has gone, the row before it keeps its place, so that those after it
     // move up into the gap. A list at its top stays at its top, to show what came in above.
-    QScrollBar& bar = *verticalScrollBar();
     const auto kept =
-        std::ranges::find_if(before.marks, [&](const Mark& mark) { return indexOf(mark.id).isValid(); });
-    if (!before.isAtTop && kept != before.marks.end()) {
+        before.isAtTop ? before.marks.end() : std::ranges::find_if(before.marks, [&](const Mark& mark) {
+            return indexOf(mark.id).isValid();
+        });
+    if (kept != before.marks.end()) {
+        QScrollBar& bar = *verticalScrollBar();
         bar.setValue(bar.value() + visualRect(indexOf(kept->id)).top() - kept->top);
         m_placeID = kept->id;
     }
