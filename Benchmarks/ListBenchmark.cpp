@@ -140,7 +140,8 @@ struct Measurement {
     double growthShare() const { return largeRedraw / smallRedraw / growthLimit(); }
 };
 
-Measurement measure(const std::vector<Plugin>& largePlugins, const std::vector<Plugin>& smallPlugins)
+Measurement measure(const std::vector<Plugin>& largePlugins, const std::vector<Plugin>& smallPlugins,
+                    const PlainSort& largeSort, const PlainSort& smallSort)
 {
     ListedLibrary large(largePlugins);
     ListedLibrary small(smallPlugins);
@@ -148,8 +149,6 @@ Measurement measure(const std::vector<Plugin>& largePlugins, const std::vector<P
     QCollator collator(displayLocale());
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     const auto names = mapped<QStringList>(largePlugins, &Plugin::name);
-    const PlainSort largeSort(largePlugins);
-    const PlainSort smallSort(smallPlugins);
 
     // Each search and sort key is drawn at both sizes one after the other, so that both meet the
     // machine alike.
@@ -192,6 +191,12 @@ int main(int argc, char** argv)
     const QCoreApplication application(argc, argv);
     const std::vector<Plugin> largePlugins = bench::makeLibrary(largeSize);
     const std::vector<Plugin> smallPlugins = bench::makeLibrary(smallSize);
+    // The keys are made before any list, so that they lie together. Made among the gaps that the
+    // lists leave on the heap, those of ten thousand lay over two or three times as many pages and
+    // sorted slower for it, while those of a thousand still fit the cache: the sort's growth, and the
+    // limit with it, rose by about a tenth.
+    const PlainSort largeSort(largePlugins);
+    const PlainSort smallSort(smallPlugins);
 
     // A shared machine changes pace over seconds, and the rows of ten thousand feel it more than those
     // of a thousand, so rounds within one measurement do not even it out. The verdict is that of the
@@ -199,7 +204,8 @@ int main(int argc, char** argv)
     bench::Figures figures;
     std::vector<Measurement> measurements;
     for (int count = 0; count < measurementCount; ++count) {
-        const Measurement& made = measurements.emplace_back(measure(largePlugins, smallPlugins));
+        const Measurement& made =
+            measurements.emplace_back(measure(largePlugins, smallPlugins, largeSort, smallSort));
         figures.baseline("list and counts of 10,000 plug-ins", made.largeRedraw, "of 1,000",
                          made.smallRedraw);
         figures.baseline("plain sort of 10,000 name keys", made.largeSort, "of 1,000", made.smallSort);
