@@ -3,27 +3,40 @@
 #include "Helpers/Model/ModelHarness.h"
 #include "Support/Collation.h"
 #include "Support/Collections.h"
+#include "WexlaLocalizationKit/FormatString.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <vector>
 
 using namespace wexla;
 
 namespace {
 
-constexpr int largeSize = 10'000;
-constexpr int smallSize = 1000;
-/// Each sample of either size draws as many rows, 5 to 10 ms of work. Samples of about one length are
-/// interrupted equally often on a busy machine, and one far above the scheduler's grain is not doubled
-/// by one interruption.
+/// The list is drawn at each size, and its growth is judged over each tenfold. Over the first, the
+/// caches take most of what the limit allows, so a quadratic step that makes ten thousand rows up to
+/// half as slow again can pass. From ten thousand rows to a hundred thousand such a step grows
+/// seventyfold or more, and the rest of the drawing some thirteenfold.
+constexpr auto sizes = std::to_array({1000, 10'000, 100'000});
+constexpr auto sizeTexts = std::to_array({"1,000", "10,000", "100,000"});
+constexpr std::size_t tenThousand = 1;
+/// Each sample of the smaller sizes draws as many rows, 5 to 10 ms of work, and one of the largest
+/// draws the list once. Samples of about one length are interrupted equally often on a busy machine,
+/// and one far above the scheduler's grain is not doubled by one interruption.
 constexpr int rowsPerSample = 50'000;
 constexpr int rounds = 11;
 constexpr int measurementCount = 5;
 constexpr auto searches = std::to_array({"", "e", "vintage verb", "nothing like it"});
+
+qsizetype repeatsPerSample(qsizetype size)
+{
+    return std::max<qsizetype>(1, rowsPerSample / size);
+}
 
 std::vector<Plugin> everyNth(const std::vector<Plugin>& plugins, int step)
 {
@@ -67,7 +80,7 @@ public:
             throw Error("The library lacks hidden plug-ins or updates.");
     }
 
-    qsizetype redrawsPerSample() const { return rowsPerSample / m_size; }
+    qsizetype redrawsPerSample() const { return repeatsPerSample(m_size); }
 
     /// One sample: the list in both directions in turn, with the sidebar's counts each time.
     void redraw(const QString& search, SortKey key)
@@ -87,7 +100,7 @@ private:
     bool m_isAscending = false;
 };
 
-/// A stable sort of the name keys, as computed once per inventory: the same work at both sizes.
+/// A stable sort of the name keys, as computed once per inventory: the same work at every size.
 class PlainSort {
 public:
     explicit PlainSort(const std::vector<Plugin>& plugins)
@@ -95,7 +108,7 @@ public:
             plugins, [](const Plugin& plugin) { return Collation::key(plugin.name); }))
     {}
 
-    qsizetype sortsPerSample() const { return rowsPerSample / std::ssize(m_keys); }
+    qsizetype sortsPerSample() const { return repeatsPerSample(std::ssize(m_keys)); }
 
     void sort() const
     {
@@ -119,61 +132,72 @@ bench::Milliseconds slowestRedraw(const bench::Rounds& timed, const std::vector<
     return slowest / library.redrawsPerSample();
 }
 
-/// One measurement of both figures, with every figure and its baseline timed in the same rounds.
-struct Measurement {
-    bench::Milliseconds largeRedraw;
-    bench::Milliseconds smallRedraw;
-    bench::Milliseconds collatorSort;
-    bench::Milliseconds largeSort;
-    bench::Milliseconds smallSort;
+template <class Value>
+using BySize = std::array<Value, sizes.size()>;
 
-    /// Ten times the rows no longer fit the caches that held a thousand, which slows every pass over
-    /// them; most of all while other programs share the caches. A plain sort of the same keys in the
-    /// same rounds shows by how much: beyond its own n log n, that growth is the machine's.
-    double growthLimit() const
+/// One measurement of every figure, with every figure and its baseline timed in the same rounds.
+struct Measurement {
+    BySize<bench::Milliseconds> redraw;
+    BySize<bench::Milliseconds> sort;
+    bench::Milliseconds collatorSort;
+
+    /// Ten times the rows no longer fit the caches that held a tenth of them, which slows every pass
+    /// over them; most of all while other programs share the caches. A plain sort of the same keys in
+    /// the same rounds shows by how much: beyond its own n log n, that growth is the machine's. The
+    /// tenfold starts at `sizes[from]`.
+    double growthLimit(std::size_t from) const
     {
-        const double nLogN = largeSize * std::log(largeSize) / (smallSize * std::log(smallSize));
-        return std::round(15 * std::max(1.0, largeSort / smallSort / nLogN) * 10) / 10;
+        const double small = sizes[from];
+        const double large = sizes[from + 1];
+        const double nLogN = large * std::log(large) / (small * std::log(small));
+        return std::round(15 * std::max(1.0, sort[from + 1] / sort[from] / nLogN) * 10) / 10;
     }
 
     /// How much of its limit the growth takes.
-    double growthShare() const { return largeRedraw / smallRedraw / growthLimit(); }
+    double growthShare(std::size_t from) const { return redraw[from + 1] / redraw[from] / growthLimit(from); }
 };
 
-Measurement measure(const std::vector<Plugin>& largePlugins, const std::vector<Plugin>& smallPlugins,
-                    const PlainSort& largeSort, const PlainSort& smallSort)
+/// The lists of the smaller sizes are made afresh; `largest` is that of the largest.
+Measurement measure(const BySize<std::vector<Plugin>>& plugins, const BySize<PlainSort>& plainSorts,
+                    ListedLibrary& largest)
 {
-    ListedLibrary large(largePlugins);
-    ListedLibrary small(smallPlugins);
+    std::vector<std::unique_ptr<ListedLibrary>> made;
+    BySize<ListedLibrary*> libraries{};
+    for (std::size_t size = 0; size + 1 < sizes.size(); ++size)
+        libraries[size] = made.emplace_back(std::make_unique<ListedLibrary>(plugins[size])).get();
+    libraries.back() = &largest;
 
     QCollator collator(displayLocale());
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    const auto names = mapped<QStringList>(largePlugins, &Plugin::name);
+    const auto names = mapped<QStringList>(plugins[tenThousand], &Plugin::name);
 
-    // Each search and sort key is drawn at both sizes one after the other, so that both meet the
+    // Each search and sort key is drawn at every size one after the other, so that all meet the
     // machine alike.
     bench::Rounds timed;
-    std::vector<bench::Rounds::Piece> largeRedraws;
-    std::vector<bench::Rounds::Piece> smallRedraws;
+    BySize<std::vector<bench::Rounds::Piece>> redraws;
     for (const char* search : searches) {
         for (const SortKey key : allCases<SortKey>()) {
-            largeRedraws.push_back(timed.add([&, search, key] { large.redraw(search, key); }));
-            smallRedraws.push_back(timed.add([&, search, key] { small.redraw(search, key); }));
+            for (std::size_t size = 0; size < sizes.size(); ++size) {
+                ListedLibrary& library = *libraries[size];
+                redraws[size].push_back(timed.add([&library, search, key] { library.redraw(search, key); }));
+            }
         }
     }
     const auto collatorSort = timed.add([&] {
         QStringList sorted = names;
         std::sort(sorted.begin(), sorted.end(), std::cref(collator));
     });
-    const auto largeSorts = timed.add([&] { largeSort.sort(); });
-    const auto smallSorts = timed.add([&] { smallSort.sort(); });
+    BySize<bench::Rounds::Piece> sorts{};
+    for (std::size_t size = 0; size < sizes.size(); ++size)
+        sorts[size] = timed.add([&plainSort = plainSorts[size]] { plainSort.sort(); });
     timed.run(rounds);
 
-    return {.largeRedraw = slowestRedraw(timed, largeRedraws, large),
-            .smallRedraw = slowestRedraw(timed, smallRedraws, small),
-            .collatorSort = timed.median(collatorSort),
-            .largeSort = timed.median(largeSorts) / largeSort.sortsPerSample(),
-            .smallSort = timed.median(smallSorts) / smallSort.sortsPerSample()};
+    Measurement measured{.collatorSort = timed.median(collatorSort)};
+    for (std::size_t size = 0; size < sizes.size(); ++size) {
+        measured.redraw[size] = slowestRedraw(timed, redraws[size], *libraries[size]);
+        measured.sort[size] = timed.median(sorts[size]) / plainSorts[size].sortsPerSample();
+    }
+    return measured;
 }
 
 /// The measurement in the middle by the figure that `share` gives.
@@ -184,19 +208,27 @@ Measurement middle(std::vector<Measurement> measurements,
     return measurements[measurements.size() / 2];
 }
 
+QString listName(std::size_t size)
+{
+    return formatString("list and counts of %@ plug-ins", {sizeTexts[size]});
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     const QCoreApplication application(argc, argv);
-    const std::vector<Plugin> largePlugins = bench::makeLibrary(largeSize);
-    const std::vector<Plugin> smallPlugins = bench::makeLibrary(smallSize);
+    BySize<std::vector<Plugin>> plugins;
+    for (std::size_t size = 0; size < sizes.size(); ++size)
+        plugins[size] = bench::makeLibrary(sizes[size]);
+
     // The keys are made before any list, so that they lie together. Made among the gaps that the
     // lists leave on the heap, those of ten thousand lay over two or three times as many pages and
     // sorted slower for it, while those of a thousand still fit the cache: the sort's growth, and the
     // limit with it, rose by about a tenth.
-    const PlainSort largeSort(largePlugins);
-    const PlainSort smallSort(smallPlugins);
+    const BySize<PlainSort> plainSorts{PlainSort(plugins[0]), PlainSort(plugins[1]), PlainSort(plugins[2])};
+    // Making the largest list takes some ten seconds, so every measurement draws the same one.
+    ListedLibrary largest(plugins.back());
 
     // A shared machine changes pace over seconds, and the rows of ten thousand feel it more than those
     // of a thousand, so rounds within one measurement do not even it out. The verdict is that of the
@@ -204,19 +236,24 @@ int main(int argc, char** argv)
     bench::Figures figures;
     std::vector<Measurement> measurements;
     for (int count = 0; count < measurementCount; ++count) {
-        const Measurement& made =
-            measurements.emplace_back(measure(largePlugins, smallPlugins, largeSort, smallSort));
-        figures.baseline("list and counts of 10,000 plug-ins", made.largeRedraw, "of 1,000",
-                         made.smallRedraw);
-        figures.baseline("plain sort of 10,000 name keys", made.largeSort, "of 1,000", made.smallSort);
+        const Measurement& made = measurements.emplace_back(measure(plugins, plainSorts, largest));
+        for (std::size_t size = 1; size < sizes.size(); ++size) {
+            figures.baseline(listName(size), made.redraw[size], formatString("of %@", {sizeTexts[size - 1]}),
+                             made.redraw[size - 1]);
+            figures.baseline(formatString("plain sort of %@ name keys", {sizeTexts[size]}), made.sort[size],
+                             formatString("of %@", {sizeTexts[size - 1]}), made.sort[size - 1]);
+        }
     }
 
-    const Measurement byCollator =
-        middle(measurements, [](const Measurement& made) { return made.largeRedraw / made.collatorSort; });
-    figures.compare("list and counts of 10,000 plug-ins", byCollator.largeRedraw, 2, "one QCollator sort",
+    const Measurement byCollator = middle(
+        measurements, [](const Measurement& made) { return made.redraw[tenThousand] / made.collatorSort; });
+    figures.compare(listName(tenThousand), byCollator.redraw[tenThousand], 2, "one QCollator sort",
                     byCollator.collatorSort);
-    const Measurement byGrowth = middle(measurements, &Measurement::growthShare);
-    figures.compare("list and counts of 10,000 plug-ins", byGrowth.largeRedraw, byGrowth.growthLimit(),
-                    "those of 1,000", byGrowth.smallRedraw);
+    for (std::size_t from = 0; from + 1 < sizes.size(); ++from) {
+        const Measurement byGrowth =
+            middle(measurements, [from](const Measurement& made) { return made.growthShare(from); });
+        figures.compare(listName(from + 1), byGrowth.redraw[from + 1], byGrowth.growthLimit(from),
+                        formatString("those of %@", {sizeTexts[from]}), byGrowth.redraw[from]);
+    }
     return figures.exitStatus();
 }
