@@ -154,6 +154,15 @@ protected:
         return found == list.rows().end() ? std::nullopt : std::optional(found->id);
     }
 
+    /// Shown whole at that top, or less than a row up where the list went on to rest, or on up to the top
+    /// of what is shown.
+    bool standsAt(const QString& id, int top) const
+    {
+        const QRect frame = list.rowRect(id);
+        return showsWhole(id) && frame.top() <= top
+               && (top - frame.top() < frame.height() || firstRowShownWhole() == id);
+    }
+
     /// Where each row or card shown whole stands, by its top.
     std::map<QString, int> wholeRows() const
     {
@@ -220,14 +229,9 @@ protected:
                                           .arg(width)
                                           .arg(rest);
                 std::optional<QString> fault = restingFault();
-                // Where it was, or less than a row up where the list went on to rest, or on up to the top
-                // of what is shown; at the end the end stays in view instead.
-                const QRect frame = list.rowRect(seen);
-                const bool isWhereItWas =
-                    showsWhole(seen) && frame.top() <= top
-                    && (top - frame.top() < frame.height() || firstRowShownWhole() == seen);
-                if (!fault && !isWhereItWas && bar.value() != bar.maximum())
-                    fault = QString("moves %1 by %2").arg(seen).arg(frame.top() - top);
+                // At the end the end stays in view instead.
+                if (!fault && !standsAt(seen, top) && bar.value() != bar.maximum())
+                    fault = QString("moves %1 by %2").arg(seen).arg(list.rowRect(seen).top() - top);
                 if (fault && ++count <= 3)
                     faults << place + *fault;
             }
@@ -526,14 +530,13 @@ TEST_F(RowListTest, TheRowsAfterTheRowSeenFirstMoveUpIntoItsPlaceWhenItGoes)
                 QString("without %1 at %2, rests at %3: ").arg(seen).arg(rest).arg(bar.value());
             if (const auto fault = restingFault())
                 faults << place + *fault;
-            // Less than a row up where the list went on to rest, or on up to the top of what is shown; at
-            // the end the end stays in view instead.
-            const QRect frame = list.rowRect(next->id);
-            const bool isInItsPlace =
-                showsWhole(next->id) && frame.top() <= top
-                && (top - frame.top() < frame.height() || firstRowShownWhole() == next->id);
-            if (!isInItsPlace && bar.value() != bar.maximum())
-                faults << place + QString("%1 moves to %2 from %3").arg(next->id).arg(frame.top()).arg(top);
+            // At the end the end stays in view instead.
+            if (!standsAt(next->id, top) && bar.value() != bar.maximum())
+                faults << place
+                              + QString("%1 moves to %2 from %3")
+                                    .arg(next->id)
+                                    .arg(list.rowRect(next->id).top())
+                                    .arg(top);
         }
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults, at first " << faults.value(0) << " and last "
