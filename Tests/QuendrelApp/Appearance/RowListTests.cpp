@@ -80,13 +80,12 @@ protected:
         return bar.value();
     }
 
-    /// What is wrong with where the list rests: at the end the end stays in view, whatever the pinned
-    /// header then covers.
+    /// What is wrong with where the list rests: at the end, the last item is whole too.
     std::optional<QString> restingFault() const
     {
-        if (list.verticalScrollBar()->value() == list.verticalScrollBar()->maximum())
-            return showsTheLastItemWhole() ? std::nullopt
-                                           : std::optional<QString>("the last item is cut off");
+        if (list.verticalScrollBar()->value() == list.verticalScrollBar()->maximum()
+            && !showsTheLastItemWhole())
+            return "the last item is cut off";
         return pinningFault();
     }
 
@@ -247,6 +246,29 @@ protected:
         return last.top() >= 0 && last.bottom() < list.viewport()->height();
     }
 
+    /// The rows that can be chosen, in their order.
+    QStringList itemIDs() const
+    {
+        QStringList ids;
+        for (const ListRow& each : list.rows()) {
+            if (each.kind != Kind::header)
+                ids << each.id;
+        }
+        return ids;
+    }
+
+    QString currentID() const
+    {
+        const int row = list.currentIndex().row();
+        return row < 0 ? QString() : list.rows()[std::size_t(row)].id;
+    }
+
+    /// Where the row's top lies in the whole list, however far it is scrolled.
+    int contentTop(const QString& id) const
+    {
+        return list.rowRect(id).top() + list.verticalScrollBar()->value();
+    }
+
     void remove(const QString& id)
     {
         std::vector<ListRow> rows = list.rows();
@@ -367,7 +389,7 @@ TEST_F(RowListTest, AtTheEndTheListRestsWithItsLastItemWhole)
     for (const Kind kind : {Kind::row, Kind::card}) {
         showSections(kind, {2, 1, 4, 1, 3});
         bar.setValue(bar.maximum());
-        ASSERT_TRUE(pinningFault()) << "the end does not line up with the rows";
+        ASSERT_EQ(pinningFault(), std::nullopt);
         ASSERT_TRUE(showsTheLastItemWhole());
 
         // Coming down to the end, as a trackpad does.
@@ -666,6 +688,215 @@ TEST_F(RowListTest, ALongListMakesOnlyTheCellsInViewAndKeepsItsPlace)
     EXPECT_EQ(list.currentIndex().row(), 5050);
     EXPECT_TRUE(list.viewport()->rect().contains(list.controlRect("5000", "remove")))
         << "the header is pinned";
+}
+
+TEST_F(RowListTest, TheKeysReachBothEndsAndShowTheCurrentItemWhole)
+{
+    QScrollBar& bar = *list.verticalScrollBar();
+    // Many short sections, as in Downloads, a long one among short ones, and the cards of a library.
+    const std::vector<std::pair<Kind, std::vector<int>>> layouts{
+        {Kind::row, std::vector(30, 2)},
+        {Kind::row, {12, 1, 3, 20, 2}},
+        {Kind::card, {14, 3, 9, 1, 12, 6, 2}},
+    };
+    for (const auto& [kind, sections] : layouts) {
+        showSections(kind, sections, true, kind == Kind::card);
+        const QStringList items = itemIDs();
+        list.setFocus();
+        list.setCurrentID(items[items.size() / 2]);
+        flushEvents();
+
+        QStringList faults;
+        const auto press = [&](Qt::Key key) {
+            const QString from = currentID();
+            pressKey(list, key);
+            const QString to = currentID();
+            const QString step = QString("%1 from %2 to %3: ").arg(QKeySequence(key).toString(), from, to);
+            if (!showsWhole(to))
+                faults << step + "not shown whole";
+            if (const auto fault = restingFault())
+                faults << step + *fault;
+            return to;
+        };
+        EXPECT_EQ(press(Qt::Key_End), items.back());
+        EXPECT_EQ(press(Qt::Key_Home), items.front());
+        // A page at a time to the last item and back to the first.
+        for (const Qt::Key key : {Qt::Key_PageDown, Qt::Key_PageUp}) {
+            const bool isDown = key == Qt::Key_PageDown;
+            const QString goal = isDown ? items.back() : items.front();
+            for (int presses = 0; currentID() != goal && presses < items.size(); ++presses) {
+                const int from = contentTop(currentID());
+                const QString reached = press(key);
+                const int moved = (contentTop(reached) - from) * (isDown ? 1 : -1);
+                // The last step may go to the item beside.
+                if (moved < 0 || (moved == 0 && reached != goal) || moved > list.viewport()->height()
+                    || (reached != goal && moved < list.viewport()->height() / 3))
+                    faults << QString("%1 to %2 moves by %3")
+                                  .arg(QKeySequence(key).toString(), reached)
+                                  .arg(moved);
+            }
+            EXPECT_EQ(currentID(), goal);
+        }
+        EXPECT_TRUE(waitUntil([&] { return !restingFault(); }))
+            << bar.value() << ": " << restingFault().value();
+        EXPECT_TRUE(showsWhole(currentID()));
+        EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults, at first " << faults.value(0)
+                                      << " and last " << faults.value(faults.size() - 1);
+    }
+}
+
+TEST_F(RowListTest, AtTheEndThePinnedHeaderStandsOverWholeItemsOfItsOwn)
+{
+    QScrollBar& bar = *list.verticalScrollBar();
+    QStringList faults;
+    for (const Kind kind : {Kind::row, Kind::card}) {
+        // Windows of many heights, so that the end of the list meets the pinned header anywhere in a row.
+        for (int height = 300; height <= 420; height += 4) {
+            list.resize(700, height);
+            showSections(kind, {3, 3, 1, 1, 2, 5, 1, 4, 2, 1}, true, kind == Kind::card);
+            const QString place = QString("%1 high: ").arg(height);
+            restAt(bar.maximum(), 0);
+            if (const auto fault = pinningFault())
+                faults << place + *fault;
+            if (!showsTheLastItemWhole())
+                faults << place + "the last item is cut off";
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults, at first " << faults.value(0) << " and last "
+                                  << faults.value(faults.size() - 1);
+}
+
+TEST_F(RowListTest, AListAtItsEndStaysAtItsEndAsTheWindowChangesSize)
+{
+    QScrollBar& bar = *list.verticalScrollBar();
+    QStringList faults;
+    for (const Kind kind : {Kind::row, Kind::card}) {
+        for (const QSize other : {QSize(1000, 400), QSize(700, 560), QSize(1000, 560)}) {
+            list.resize(700, 400);
+            showSections(kind, std::vector(12, 7), true, kind == Kind::card);
+            restAt(bar.maximum(), 0);
+            for (const QSize size : {other, QSize(700, 400)}) {
+                list.resize(size);
+                drainEvents();
+                const QString place =
+                    QString("%1 at %2 x %3: ").arg(int(kind)).arg(size.width()).arg(size.height());
+                if (bar.value() != bar.maximum())
+                    faults << place + QString("%1 short of the end").arg(bar.maximum() - bar.value());
+                else if (const auto fault = restingFault())
+                    faults << place + *fault;
+            }
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
+}
+
+TEST_F(RowListTest, WhenRowsGoTogetherTheFirstThatStaysAfterThemTakesThePlace)
+{
+    QScrollBar& bar = *list.verticalScrollBar();
+    QStringList faults;
+    for (const Kind kind : {Kind::row, Kind::card}) {
+        showSections(kind, {3, 3, 1, 1, 2, 5, 1, 4, 2, 6, 8, 3}, true);
+        const std::vector<ListRow> shown = list.rows();
+        const auto position = [&](const QString& id) {
+            return std::ranges::find(shown, id, &ListRow::id) - shown.begin();
+        };
+        // What goes, by the positions of the row seen first, of its section's header and of the next header.
+        using Going = std::function<bool(std::ptrdiff_t row, std::ptrdiff_t seen, std::ptrdiff_t header,
+                                         std::ptrdiff_t next)>;
+        const std::vector<std::pair<QString, Going>> changes{
+            {"it, the row before and three after",
+             [](auto row, auto seen, auto header, auto) {
+                 return row > header && row >= seen - 1 && row <= seen + 3;
+             }},
+            {"its section",
+             [](auto row, auto, auto header, auto next) { return row >= header && row < next; }},
+        };
+        for (const int rest : restingPlaces()) {
+            for (const auto& [change, isGoing] : changes) {
+                list.setRows(shown);
+                restAt(rest, rest - 1);
+                const QString seen = firstRowShownWhole().value();
+                const std::ptrdiff_t at = position(seen);
+                if (rest == 0 || shown[at].kind == Kind::header)
+                    continue;
+                std::ptrdiff_t header = at;
+                while (shown[header].kind != Kind::header)
+                    --header;
+                std::ptrdiff_t next = at;
+                while (next < std::ssize(shown) && shown[next].kind != Kind::header)
+                    ++next;
+                std::vector<ListRow> changed;
+                std::optional<QString> stays;
+                for (std::ptrdiff_t row = 0; row < std::ssize(shown); ++row) {
+                    if (!isGoing(row, at, header, next))
+                        changed.push_back(shown[row]);
+                    else if (row >= at && !stays && row + 1 < std::ssize(shown)
+                             && !isGoing(row + 1, at, header, next))
+                        stays = shown[row + 1].id;
+                }
+                if (!stays)
+                    continue;
+                const int top = list.rowRect(seen).top();
+                list.setRows(changed);
+                flushEvents();
+                const QString place =
+                    QString("without %1 at %2, rests at %3: ").arg(change).arg(rest).arg(bar.value());
+                if (const auto fault = restingFault())
+                    faults << place + *fault;
+                if (!standsAt(*stays, top) && bar.value() != bar.maximum())
+                    faults << place
+                                  + QString("%1 moves to %2 from %3")
+                                        .arg(*stays)
+                                        .arg(list.rowRect(*stays).top())
+                                        .arg(top);
+            }
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults, at first " << faults.value(0) << " and last "
+                                  << faults.value(faults.size() - 1);
+}
+
+TEST_F(RowListTest, TheItemSeenFirstStaysInSightWhenTheItemsTakeAnotherLayout)
+{
+    // As updates do, between a list by name without headers and a grid of cards under their vendors.
+    std::vector<ListRow> byName;
+    std::map<int, std::vector<ListRow>> byVendor;
+    for (int item = 0; item < 90; ++item) {
+        const QString name =
+            QString("item %1").arg(item, 2, 10, QChar('0')) + QString(" wrapping").repeated(item % 4);
+        byName.push_back(row(name));
+        byVendor[item % 7].push_back(row(name, Kind::card));
+    }
+    std::vector<ListRow> grid;
+    for (const auto& [vendor, cards] : byVendor) {
+        grid.push_back(row("vendor " + QString::number(vendor), Kind::header));
+        grid.insert(grid.end(), cards.begin(), cards.end());
+    }
+
+    QScrollBar& bar = *list.verticalScrollBar();
+    QStringList faults;
+    for (const auto& [from, to] : {std::pair(&byName, &grid), std::pair(&grid, &byName)}) {
+        list.setRows(*from);
+        flushEvents();
+        for (const int rest : restingPlaces(8)) {
+            list.setRows(*from);
+            restAt(rest, rest - 1);
+            // A header seen first is not in the list, and its first card stands for it.
+            QString seen = firstRowShownWhole().value();
+            if (const auto at = std::ranges::find(*from, seen, &ListRow::id); at->kind == Kind::header)
+                seen = at[1].id;
+            list.setRows(*to);
+            flushEvents();
+            const QString place =
+                QString("%1 first at %2, rests at %3: ").arg(seen).arg(rest).arg(bar.value());
+            if (const auto fault = restingFault())
+                faults << place + *fault;
+            if (!showsWhole(seen))
+                faults << place + "out of sight";
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults, at first " << faults.value(0) << " and last "
+                                  << faults.value(faults.size() - 1);
 }
 
 } // namespace wexla::test

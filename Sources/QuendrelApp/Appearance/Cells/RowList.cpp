@@ -28,34 +28,51 @@ class RowList::Model : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    const std::vector<ListRow>& rows() const { return m_rows; }
+    const Rows& rows() const { return m_rows; }
 
-    void reset(std::vector<ListRow> rows)
+    /// Gives back the rows that were there.
+    Rows reset(std::vector<ListRow> rows)
     {
         beginResetModel();
-        m_rows = std::move(rows);
+        Rows before = std::exchange(m_rows, {.list = std::move(rows)});
+        m_rows.rowsByID.reserve(qsizetype(m_rows.list.size()));
+        for (int row = 0; row < int(m_rows.list.size()); ++row)
+            m_rows.rowsByID.insert(m_rows.list[row].id, row);
         endResetModel();
+        return before;
     }
 
     int rowCount(const QModelIndex& parent) const override
     {
-        return parent.isValid() ? 0 : int(m_rows.size());
+        return parent.isValid() ? 0 : int(m_rows.list.size());
     }
 
     Qt::ItemFlags flags(const QModelIndex& index) const override
     {
-        return index.isValid() && m_rows[index.row()].kind != Kind::header ? Qt::ItemIsEnabled
-                                                                           : Qt::NoItemFlags;
+        return index.isValid() && m_rows.list[index.row()].kind != Kind::header ? Qt::ItemIsEnabled
+                                                                                : Qt::NoItemFlags;
     }
 
     QVariant data(const QModelIndex& index, int role) const override
     {
         const bool wantsText = role == Qt::DisplayRole || role == Qt::AccessibleTextRole;
-        return wantsText && index.isValid() ? m_rows[index.row()].content().accessibleText() : QVariant();
+        return wantsText && index.isValid() ? m_rows.list[index.row()].content().accessibleText()
+                                            : QVariant();
     }
 
 private:
-    std::vector<ListRow> m_rows;
+    Rows m_rows;
+};
+
+class RowList::OwnMove {
+public:
+    explicit OwnMove(RowList& list) : m_list(list) { ++m_list.m_ownMoves; }
+    ~OwnMove() { --m_list.m_ownMoves; }
+    OwnMove(const OwnMove&) = delete;
+    OwnMove& operator=(const OwnMove&) = delete;
+
+private:
+    RowList& m_list;
 };
 
 class RowList::Delegate : public QAbstractItemDelegate {
@@ -96,21 +113,20 @@ RowList::RowList(const QString& name, const QString& accessibleName) : m_model(n
     viewport()->setAutoFillBackground(false);
     m_settling.setSingleShot(true);
     m_settling.setInterval(settlingPause);
-    connect(&m_settling, &QTimer::timeout, this, [this] { settleUnderPinnedHeader(m_wasScrollingDown); });
+    connect(&m_settling, &QTimer::timeout, this, &RowList::settleAtRest);
     // A wheel step just before must not move the list under the pointer.
     connect(verticalScrollBar(), &QScrollBar::sliderPressed, &m_settling, &QTimer::stop);
-    connect(verticalScrollBar(), &QScrollBar::sliderReleased, this,
-            [this] { settleUnderPinnedHeader(m_wasScrollingDown); });
+    connect(verticalScrollBar(), &QScrollBar::sliderReleased, this, &RowList::settleAtRest);
 }
 
 const std::vector<ListRow>& RowList::rows() const
 {
-    return m_model->rows();
+    return m_model->rows().list;
 }
 
 void RowList::setRows(std::vector<ListRow> newRows)
 {
-    const Seen before = seen();
+    const OwnMove move(*this);
     const std::optional<QString> current =
         currentIndex().isValid() ? std::optional(rows()[currentIndex().row()].id) : std::nullopt;
     const int position = verticalScrollBar()->value();
@@ -120,7 +136,7 @@ void RowList::setRows(std::vector<ListRow> newRows)
         && (pressed >= newRows.size() || newRows[pressed].id != rows()[pressed].id))
         m_pressed = {};
 
-    m_model->reset(std::move(newRows));
+    const Rows before = m_model->reset(std::move(newRows));
     m_headers.clear();
     for (int row = 0; row < int(rows().size()); ++row) {
         if (rows()[row].kind == Kind::header)
@@ -128,12 +144,16 @@ void RowList::setRows(std::vector<ListRow> newRows)
     }
     executeDelayedItemsLayout();
 
+    // The row stays current where it now stands, which is no move to it.
     const QModelIndex kept = current ? indexOf(*current) : QModelIndex();
+    const bool wasScrollingToCurrent = hasAutoScroll();
+    setAutoScroll(false);
     selectionModel()->setCurrentIndex(kept, QItemSelectionModel::NoUpdate);
+    setAutoScroll(wasScrollingToCurrent);
     if (!kept.isValid())
         m_focusedControl = Target::none;
     verticalScrollBar()->setValue(position);
-    settleAfterChange(before);
+    restorePlace(before);
 }
 
 void RowList::setSelectedIDs(const QSet<QString>& ids)
@@ -188,13 +208,23 @@ void RowList::doItemsLayout()
     updateGeometry();
 }
 
+void RowList::updateGeometries()
+{
+    const OwnMove move(*this);
+    QListView::updateGeometries();
+    if (QScrollBar& bar = *verticalScrollBar(); bar.maximum() > bar.minimum())
+        bar.setMaximum(bar.maximum() + roomBelowEnd());
+}
+
 void RowList::resizeEvent(QResizeEvent* event)
 {
-    const Seen before = seen();
-    QListView::resizeEvent(event);
-    if (event->size().width() != event->oldSize().width())
-        doItemsLayout();
-    settleAfterChange(before);
+    {
+        const OwnMove move(*this);
+        QListView::resizeEvent(event);
+        if (event->size().width() != event->oldSize().width())
+            doItemsLayout();
+    }
+    restorePlace(m_model->rows());
 }
 
 void RowList::paintEvent(QPaintEvent* event)
@@ -213,6 +243,10 @@ void RowList::scrollContentsBy(int dx, int dy)
     m_hovered = {};
     QListView::scrollContentsBy(dx, dy);
     viewport()->update();
+    if (m_ownMoves > 0)
+        return;
+    // The user scrolls: their place is wherever the list comes to rest.
+    m_place.reset();
     if (dy != 0)
         m_wasScrollingDown = dy < 0;
     // Once the scrolling has come to rest: a trackpad sends many small steps, and each must not move on
@@ -223,13 +257,27 @@ void RowList::scrollContentsBy(int dx, int dy)
 
 void RowList::scrollTo(const QModelIndex& index, ScrollHint hint)
 {
-    QListView::scrollTo(index, hint);
-    const int header = pinnedHeader();
-    if (!index.isValid() || header == Target::none || index.row() == header)
-        return;
-    const int covered = frameOf(header).bottom() + 1 - visualRect(index).top();
-    if (covered > 0)
-        verticalScrollBar()->setValue(verticalScrollBar()->value() - covered);
+    QScrollBar& bar = *verticalScrollBar();
+    const int start = bar.value();
+    {
+        const OwnMove move(*this);
+        QListView::scrollTo(index, hint);
+        const int header = pinnedHeader();
+        if (index.isValid() && header != Target::none && index.row() != header) {
+            if (const int covered = frameOf(header).bottom() + 1 - visualRect(index).top(); covered > 0)
+                bar.setValue(bar.value() - covered);
+        }
+        if (bar.value() == start)
+            return;
+        // At rest at once, the way the list went, or back if that would leave the row not whole.
+        const int shown = bar.value();
+        settleUnderPinnedHeader(shown > start);
+        if (index.isValid() && !isShownWhole(index.row())) {
+            bar.setValue(shown);
+            settleUnderPinnedHeader(shown < start);
+        }
+    }
+    m_place = placeShown();
 }
 
 std::optional<int> RowList::wayOutFromUnderPinnedHeader(int position, bool isGoingDown) const
@@ -257,77 +305,122 @@ std::optional<int> RowList::wayOutFromUnderPinnedHeader(int position, bool isGoi
         return std::nullopt;
     // Over nothing of its own: on to the next header, or back until its last line shows whole below it.
     if (isGoingDown)
-        return next == m_headers.end() ? verticalScrollBar()->maximum() : frame(*next).top();
+        return next == m_headers.end() ? contentsSize().height() : frame(*next).top();
     return last > header ? frame(last).top() - frame(header).height() : frame(header).top();
 }
 
 void RowList::settleUnderPinnedHeader(bool isGoingDown)
 {
     // The pinned header takes its own room at the top: below it a row is seen whole or not at all, and
-    // something of its own section is seen. At the end of the list the end stays in view instead, with
-    // the last row whole.
+    // something of its own section is seen.
+    const OwnMove move(*this);
     QScrollBar& bar = *verticalScrollBar();
     int position = bar.value();
     while (position > bar.minimum() && position < bar.maximum()) {
         const std::optional<int> further = wayOutFromUnderPinnedHeader(position, isGoingDown);
         if (!further)
             break;
-        position = *further;
+        position = std::clamp(*further, bar.minimum(), bar.maximum());
     }
     bar.setValue(position);
     // Its own move is no scrolling to settle after.
     m_settling.stop();
 }
 
-RowList::Seen RowList::seen() const
+void RowList::settleAtRest()
 {
+    settleUnderPinnedHeader(m_wasScrollingDown);
+    m_place = placeShown();
+}
+
+int RowList::roomBelowEnd() const
+{
+    // At its end the list settles on as it does anywhere else, into room below the last row. A header over
+    // nothing of its own that could only go at the very end is left there.
+    const int end = verticalScrollBar()->maximum();
+    int position = end;
+    while (const std::optional<int> further = wayOutFromUnderPinnedHeader(position, true)) {
+        if (*further <= position || *further >= contentsSize().height())
+            break;
+        position = *further;
+    }
+    return position - end;
+}
+
+RowList::Place RowList::placeShown() const
+{
+    const QScrollBar& bar = *verticalScrollBar();
     const int header = pinnedHeader();
-    const int edge = header == Target::none ? 0 : frameOf(header).bottom() + 1;
+    const int edge = header == Target::none ? 0 : std::max(0, frameOf(header).bottom() + 1);
     // The rows stand in the order of their tops.
     const auto all = std::views::iota(0, int(rows().size()));
     const int first = int(std::ranges::partition_point(
                               all, [&](int row) { return visualRect(m_model->index(row)).top() < edge; })
                           - all.begin());
-    // Of the cards side by side in that line, the one that stood for the place before goes on doing so,
-    // as a window dragged narrower and wider again would otherwise walk the place from card to card.
-    const QModelIndex placed = indexOf(m_placeID);
-    const bool isStillPlaced = placed.isValid() && placed.row() > first
-                               && visualRect(placed).top() == visualRect(m_model->index(first)).top();
-    const QScrollBar& bar = *verticalScrollBar();
-    Seen seen{.isAtTop = bar.value() == bar.minimum(),
-              .isScrolling = m_settling.isActive() || bar.isSliderDown()};
-    for (const int row : {isStillPlaced ? placed.row() : first, first - 1}) {
-        if (row >= 0 && row < int(rows().size()))
-            seen.marks.push_back({rows()[row].id, visualRect(m_model->index(row)).top()});
-    }
-    return seen;
+    if (bar.value() == bar.minimum() || first == int(rows().size()))
+        return {};
+    return {.isAtTop = false,
+            .id = rows()[first].id,
+            .offset = visualRect(m_model->index(first)).top() - headerRoomAbove(first)};
 }
 
-void RowList::settleAfterChange(const Seen& before)
+void RowList::restorePlace(const Rows& before)
 {
-    // A user who is scrolling or holds the slider has the settle that follows, the way they go.
-    if (before.isScrolling)
+    QScrollBar& bar = *verticalScrollBar();
+    // A user who is scrolling or holds the slider keeps the position, and the settle that follows goes
+    // their way.
+    if (!m_place || bar.isSliderDown())
         return;
-    // The user's place is the row they saw first: it stands where it stood, however the rows above it
-    // changed or wrapped anew. If it has gone, the row before it keeps its place, so that those after it
-    // move up into the gap. A list at its top stays at its top, to show what came in above.
-    const auto kept =
-        before.isAtTop ? before.marks.end() : std::ranges::find_if(before.marks, [&](const Mark& mark) {
-            return indexOf(mark.id).isValid();
-        });
-    if (kept != before.marks.end()) {
-        QScrollBar& bar = *verticalScrollBar();
-        bar.setValue(bar.value() + visualRect(indexOf(kept->id)).top() - kept->top);
-        m_placeID = kept->id;
+    const OwnMove move(*this);
+    int position = bar.minimum();
+    if (!m_place->isAtTop) {
+        // With everything from the place on gone, the end is shown.
+        const std::optional<int> row = standInFor(m_place->id, before);
+        m_place->id = row ? rows()[*row].id : QString();
+        position = row ? rectForIndex(m_model->index(*row)).top() - headerRoomAbove(*row) - m_place->offset
+                       : bar.maximum();
     }
-    // Then on, never back: the row stays whole below the pinned header, and whatever the change left
-    // partly under the header goes out of sight, so that no row seen whole is lost at the bottom.
+    bar.setValue(position);
+    // Then on, never back: whatever the change left partly under the pinned header goes out of sight, so
+    // that no row seen whole is lost at the bottom.
     settleUnderPinnedHeader(true);
+}
+
+std::optional<int> RowList::standInFor(const QString& id, const Rows& before) const
+{
+    if (const QModelIndex index = indexOf(id); index.isValid())
+        return index.row();
+    // The rows after those that went move up into their place.
+    const auto was = before.rowsByID.constFind(id);
+    if (was == before.rowsByID.cend())
+        return std::nullopt;
+    for (auto after = before.list.begin() + *was + 1; after != before.list.end(); ++after) {
+        if (const QModelIndex index = indexOf(after->id); index.isValid())
+            return index.row();
+    }
+    return std::nullopt;
+}
+
+int RowList::headerRoomAbove(int row) const
+{
+    if (rows()[row].kind == Kind::header)
+        return 0;
+    const auto next = std::ranges::upper_bound(m_headers, row);
+    return next == m_headers.begin() ? 0 : rectForIndex(m_model->index(*(next - 1))).height();
+}
+
+bool RowList::isShownWhole(int row) const
+{
+    const int header = pinnedHeader();
+    const QRect frame = visualRect(m_model->index(row));
+    const int edge = header == Target::none || header == row ? 0 : frameOf(header).bottom() + 1;
+    return frame.top() >= edge && frame.bottom() < viewport()->height();
 }
 
 QModelIndex RowList::indexOf(const QString& id) const
 {
-    return m_model->index(int(std::ranges::find(rows(), id, &ListRow::id) - rows().begin()));
+    const auto found = m_model->rows().rowsByID.constFind(id);
+    return found == m_model->rows().rowsByID.cend() ? QModelIndex() : m_model->index(*found);
 }
 
 int RowList::pinnedHeader() const

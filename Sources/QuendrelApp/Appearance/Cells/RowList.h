@@ -3,6 +3,7 @@
 #include "QuendrelApp/Appearance/Cells/ListRow.h"
 #include "QuendrelApp/Appearance/Cells/RowSizes.h"
 
+#include <QHash>
 #include <QListView>
 #include <QPointer>
 #include <QSet>
@@ -60,11 +61,19 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void updateGeometries() override;
     bool focusNextPrevChild(bool next) override;
 
 private:
     class Model;
     class Delegate;
+
+    /// The rows, and where each id stands among them.
+    struct Rows {
+        std::vector<ListRow> list;
+        QHash<QString, int> rowsByID;
+    };
 
     /// A row, and one of its controls by its position among them or `none`.
     struct Target {
@@ -83,28 +92,35 @@ private:
     /// Where to scroll on to from `position`, up or down, so that no row lies partly under the pinned header
     /// and the header stands over rows of its own; none if they already do there.
     std::optional<int> wayOutFromUnderPinnedHeader(int position, bool isGoingDown) const;
-    /// Moves on, down or back, until the pinned header stands over whole rows of its own, or to the end of
-    /// the list.
+    /// Moves on, down or back, until the pinned header stands over whole rows of its own.
     void settleUnderPinnedHeader(bool isGoingDown);
 
-    /// A row, and where its top was in the viewport.
-    struct Mark {
+    /// Where the user is in the list. Every change of rows, width or height brings the list back there in
+    /// one step; only the user's own moves take it elsewhere.
+    struct Place {
+        /// A list at its top stays there, to show what comes in above.
+        bool isAtTop = true;
+        /// Else the row seen first below the pinned header, and how far below the header its top stood. Its
+        /// stand-in takes its place once it goes.
         QString id;
-        int top = 0;
+        int offset = 0;
     };
 
-    /// What the user saw before the rows changed or the list was resized.
-    struct Seen {
-        /// The first row below the pinned header, then the one before it, which stands in for it if it goes.
-        std::vector<Mark> marks;
-        bool isAtTop = false;
-        /// Scrolling that has yet to settle, or the slider held.
-        bool isScrolling = false;
-    };
-
-    Seen seen() const;
-    /// Brings the row that the user saw first back to where it stood, then settles.
-    void settleAfterChange(const Seen& before);
+    Place placeShown() const;
+    /// `before` are the rows as they were when the place was seen.
+    void restorePlace(const Rows& before);
+    /// The row itself, or else the first after it in `before` that is still there.
+    std::optional<int> standInFor(const QString& id, const Rows& before) const;
+    /// How far down the pinned header reaches while the row stands first below it.
+    int headerRoomAbove(int row) const;
+    /// The room left below the last row, so that the list can settle at its end as it does anywhere else.
+    int roomBelowEnd() const;
+    bool isShownWhole(int row) const;
+    /// About a page up or down from the row, in the column it stands in.
+    int rowAPageFrom(int row, bool isGoingDown) const;
+    /// Of the items in the row's line, the one across from `x`; none in the line of a header.
+    int itemAcross(int row, int x) const;
+    void settleAtRest();
     Target targetAt(QPoint position) const;
     /// The id of its row and the name of its control, which unlike their positions outlast `setRows`.
     std::pair<QString, QString> nameOf(Target target) const;
@@ -113,6 +129,9 @@ private:
     void beginTextSelection(int row, const QMouseEvent& press);
     void endTextSelection();
     void paintRow(QPainter& painter, int row, const QRect& frame) const;
+
+    /// Marks the list's moves of its own, which are no scrolling by the user.
+    class OwnMove;
 
     Model* m_model;
     QSet<QString> m_selectedIDs;
@@ -125,8 +144,9 @@ private:
     std::pair<QString, QString> m_clicked;
     int m_focusedControl = Target::none;
     bool m_wasScrollingDown = true;
-    /// The row by which the user's place was last kept.
-    QString m_placeID;
+    /// None while the user scrolls, until the list comes to rest.
+    std::optional<Place> m_place = Place();
+    int m_ownMoves = 0;
     QTimer m_settling;
     QPointer<SelectionOverlay> m_textSelection;
 };

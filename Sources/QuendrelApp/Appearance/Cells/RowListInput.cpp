@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QMetaMethod>
 
+#include <ranges>
+
 namespace wexla {
 
 bool RowList::viewportEvent(QEvent* event)
@@ -98,6 +100,94 @@ void RowList::keyPressEvent(QKeyEvent* event)
         window()->setAttribute(Qt::WA_KeyboardFocusChange);
         Q_EMIT chosen(QString(rows()[currentIndex().row()].id), event->modifiers() & Qt::ShiftModifier);
     }
+}
+
+QModelIndex RowList::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    const auto isItem = [this](int row) { return rows()[row].kind != ListRow::Kind::header; };
+    const auto all = std::views::iota(0, int(rows().size()));
+    const auto first = std::ranges::find_if(all, isItem);
+    const auto last = std::ranges::find_if(all | std::views::reverse, isItem);
+    const int current = currentIndex().row();
+    switch (action) {
+    case MoveHome:
+        return first == all.end() ? QModelIndex() : model()->index(*first, 0);
+    case MoveEnd:
+        return last == std::ranges::end(all | std::views::reverse) ? QModelIndex() : model()->index(*last, 0);
+    case MovePageUp:
+    case MovePageDown:
+        return current == Target::none ? QModelIndex()
+                                       : model()->index(rowAPageFrom(current, action == MovePageDown), 0);
+    default:
+        return QListView::moveCursor(action, modifiers);
+    }
+}
+
+int RowList::rowAPageFrom(int row, bool isGoingDown) const
+{
+    const auto all = std::views::iota(0, int(rows().size()));
+    const auto isItem = [this](int each) { return rows()[each].kind != ListRow::Kind::header; };
+    const auto top = [this](int each) { return rectForIndex(model()->index(each, 0)).top(); };
+    // The lines in which the rows stand, by their tops.
+    const auto lineStart = [&](int each) {
+        return int(std::ranges::partition_point(all, [&](int other) { return top(other) < top(each); })
+                   - all.begin());
+    };
+    const auto lineEnd = [&](int each) {
+        return int(std::ranges::partition_point(all, [&](int other) { return top(other) <= top(each); })
+                   - all.begin());
+    };
+
+    const QRect from = rectForIndex(model()->index(row, 0));
+    const int header = pinnedHeader();
+    const int page =
+        std::max(1, viewport()->height() - (header == Target::none ? 0 : frameOf(header).bottom() + 1));
+    const int x = from.center().x();
+    // The line a page away, else on towards the row to the nearest line of items, else further.
+    if (isGoingDown) {
+        const int farthest =
+            int(std::ranges::partition_point(all, [&](int each) { return top(each) <= from.top() + page; })
+                - all.begin())
+            - 1;
+        for (int line = farthest; top(line) > from.top(); line = lineStart(line) - 1) {
+            if (const int item = itemAcross(line, x); item != Target::none)
+                return item;
+        }
+        for (int line = lineEnd(farthest); line < int(rows().size()); line = lineEnd(line)) {
+            if (const int item = itemAcross(line, x); item != Target::none)
+                return item;
+        }
+        // None below this line: the last item, which may stand beside the row.
+        return *std::ranges::find_if(all | std::views::reverse, isItem);
+    }
+    const int farthest =
+        int(std::ranges::partition_point(all, [&](int each) { return top(each) < from.top() - page; })
+            - all.begin());
+    for (int line = farthest; top(line) < from.top(); line = lineEnd(line)) {
+        if (const int item = itemAcross(line, x); item != Target::none)
+            return item;
+    }
+    for (int line = lineStart(farthest) - 1; line >= 0; line = lineStart(line) - 1) {
+        if (const int item = itemAcross(line, x); item != Target::none)
+            return item;
+    }
+    return *std::ranges::find_if(all, isItem);
+}
+
+int RowList::itemAcross(int row, int x) const
+{
+    const auto frame = [this](int each) { return rectForIndex(model()->index(each, 0)); };
+    int found = Target::none;
+    for (int each = row; each >= 0 && frame(each).top() == frame(row).top(); --each)
+        row = each;
+    for (int each = row; each < int(rows().size()) && frame(each).top() == frame(row).top(); ++each) {
+        if (rows()[each].kind == ListRow::Kind::header)
+            continue;
+        // The one across, or else the last that begins before it, or else the first.
+        if (found == Target::none || frame(each).left() <= x)
+            found = each;
+    }
+    return found;
 }
 
 bool RowList::focusNextPrevChild(bool next)
