@@ -4,6 +4,7 @@
 #include "QuendrelApp/Insights/ProfileCompareView.h"
 
 #include <QScopeGuard>
+#include <QScrollBar>
 
 namespace wexla::test {
 namespace {
@@ -120,6 +121,60 @@ TEST_F(CompareMachines, OpensTheFixtureProfileUnderAMadeUpName)
 
     EXPECT_THAT(visibleTexts(show(new ProfileCompareView(model(), screenServices))),
                 Contains(HasText("(Mix Suite Mac, 1 plugins)")));
+}
+
+class CompareMachinesOnDisk : public ScreenTest, public ModelHarness {};
+
+TEST_F(CompareMachinesOnDisk, AnUndoThatTakesAwayTheRowsSeenLeavesTheNextWhereTheyStood)
+{
+    const auto name = [](const QString& prefix, int number) {
+        return QString("%1 %2").arg(prefix).arg(number, 2, 10, QChar('0'));
+    };
+    for (int number = 0; number < 60; ++number)
+        install({.name = name("Plugin", number)});
+    scan();
+    // Studio B has all of them, and others that sort after them.
+    std::vector<Plugin> theirPlugins = model().plugins();
+    for (int number = 0; number < 40; ++number)
+        theirPlugins.push_back(makePlugin(name("Zeta", number)));
+    SystemProfile theirs = SystemProfile::capture(theirPlugins);
+    theirs.hostName = "Studio B";
+    theirs.write(scratchPath("B.json"));
+    auto& view = show(new ProfileCompareView(model(), screenServices), {900, 700});
+    dropFile(view, scratchPath("B.json"));
+
+    std::vector<Plugin> moving;
+    for (int number = 10; number < 38; ++number)
+        moving.push_back(plugin(name("Plugin", number)));
+    model().performMoveToUnused(moving, "Move");
+    settle();
+    flushEvents();
+
+    auto& list = find<RowList>(view, "differences");
+    const auto rowNamed = [&](const QString& text) {
+        return std::ranges::find_if(
+                   list.rows(),
+                   [&](const ListRow& row) { return rowText(list, row.id).startsWith(text + ","); })
+            ->id;
+    };
+    list.scrollTo(list.model()->index(
+        int(std::ranges::find(list.rows(), rowNamed(name("Plugin", 36)), &ListRow::id) - list.rows().begin()),
+        0));
+    flushEvents();
+    // The first row seen whole below the pinned header of its section.
+    const int headerHeight = list.rowRect(list.rows().front().id).height();
+    const QString seen = std::ranges::find_if(list.rows(), [&](const ListRow& row) {
+                             return list.rowRect(row.id).top() >= headerHeight;
+                         })->id;
+    ASSERT_THAT(rowText(list, seen), HasText("Plugin 2"));
+    const int top = list.rowRect(seen).top();
+
+    undo();
+    flushEvents();
+
+    const QRect next = list.rowRect(rowNamed(name("Zeta", 0)));
+    EXPECT_TRUE(list.viewport()->rect().contains(next)) << next.top() << " in " << list.viewport()->height();
+    EXPECT_LE(std::abs(next.top() - top), next.height()) << next.top() << " for " << top;
 }
 
 TEST(ProfileFileName, HoldsTheHostAndTheLocalDate)
