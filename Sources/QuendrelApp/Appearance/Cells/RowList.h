@@ -116,6 +116,8 @@ private:
     /// The room left below the last row, so that the list can settle at its end as it does anywhere else.
     int roomBelowEnd() const;
     bool isShownWhole(int row) const;
+    /// The first or the last row that is not a header; none if there is none.
+    int outermostItem(bool isLast) const;
     /// About a page up or down from the row, in the column it stands in.
     int rowAPageFrom(int row, bool isGoingDown) const;
     /// Of the items in the row's line, the one across from `x`; none in the line of a header.

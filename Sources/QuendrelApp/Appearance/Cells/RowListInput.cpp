@@ -104,16 +104,11 @@ void RowList::keyPressEvent(QKeyEvent* event)
 
 QModelIndex RowList::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
 {
-    const auto isItem = [this](int row) { return rows()[row].kind != ListRow::Kind::header; };
-    const auto all = std::views::iota(0, int(rows().size()));
-    const auto first = std::ranges::find_if(all, isItem);
-    const auto last = std::ranges::find_if(all | std::views::reverse, isItem);
     const int current = currentIndex().row();
     switch (action) {
     case MoveHome:
-        return first == all.end() ? QModelIndex() : model()->index(*first, 0);
     case MoveEnd:
-        return last == std::ranges::end(all | std::views::reverse) ? QModelIndex() : model()->index(*last, 0);
+        return model()->index(outermostItem(action == MoveEnd), 0);
     case MovePageUp:
     case MovePageDown:
         return current == Target::none ? QModelIndex()
@@ -123,10 +118,19 @@ QModelIndex RowList::moveCursor(CursorAction action, Qt::KeyboardModifiers modif
     }
 }
 
+int RowList::outermostItem(bool isLast) const
+{
+    const int count = int(rows().size());
+    for (int step = 0; step < count; ++step) {
+        if (const int row = isLast ? count - 1 - step : step; rows()[row].kind != ListRow::Kind::header)
+            return row;
+    }
+    return Target::none;
+}
+
 int RowList::rowAPageFrom(int row, bool isGoingDown) const
 {
     const auto all = std::views::iota(0, int(rows().size()));
-    const auto isItem = [this](int each) { return rows()[each].kind != ListRow::Kind::header; };
     const auto top = [this](int each) { return rectForIndex(model()->index(each, 0)).top(); };
     // The lines in which the rows stand, by their tops.
     const auto lineStart = [&](int each) {
@@ -158,7 +162,7 @@ int RowList::rowAPageFrom(int row, bool isGoingDown) const
                 return item;
         }
         // None below this line: the last item, which may stand beside the row.
-        return *std::ranges::find_if(all | std::views::reverse, isItem);
+        return outermostItem(true);
     }
     const int farthest =
         int(std::ranges::partition_point(all, [&](int each) { return top(each) < from.top() - page; })
@@ -171,20 +175,20 @@ int RowList::rowAPageFrom(int row, bool isGoingDown) const
         if (const int item = itemAcross(line, x); item != Target::none)
             return item;
     }
-    return *std::ranges::find_if(all, isItem);
+    return outermostItem(false);
 }
 
 int RowList::itemAcross(int row, int x) const
 {
     const auto frame = [this](int each) { return rectForIndex(model()->index(each, 0)); };
+    const int lineTop = frame(row).top();
+    int start = row;
+    while (start > 0 && frame(start - 1).top() == lineTop)
+        --start;
     int found = Target::none;
-    for (int each = row; each >= 0 && frame(each).top() == frame(row).top(); --each)
-        row = each;
-    for (int each = row; each < int(rows().size()) && frame(each).top() == frame(row).top(); ++each) {
-        if (rows()[each].kind == ListRow::Kind::header)
-            continue;
+    for (int each = start; each < int(rows().size()) && frame(each).top() == lineTop; ++each) {
         // The one across, or else the last that begins before it, or else the first.
-        if (found == Target::none || frame(each).left() <= x)
+        if (rows()[each].kind != ListRow::Kind::header && (found == Target::none || frame(each).left() <= x))
             found = each;
     }
     return found;
