@@ -17,6 +17,8 @@ public:
     void setGroups(const std::vector<VendorGroup>& groups);
     /// Emits nothing, and scrolls only if the focus moves.
     void showSelection(const Selection& selection);
+    /// Each vendor's cards in turn, as the user sees them.
+    PluginRows drawnRows() const;
 
 Q_SIGNALS:
     void selected(const wexla::Selection& selection);
@@ -31,7 +33,6 @@ private:
 
     /// Two if the name may not fit on one line.
     int nameLines(const PluginRow& row);
-    PluginRows drawnRows() const;
     void select(const QString& id, Qt::KeyboardModifiers modifiers);
     void requestMenu(const QString& id, const QPoint& globalPosition);
     void highlight(const Selection& selection);

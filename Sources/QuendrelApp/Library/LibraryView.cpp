@@ -173,11 +173,18 @@ const PluginRows& LibraryView::shownRows() const
     return m_viewMode == ViewMode::list ? m_table->rows() : m_model.displayedRows();
 }
 
+PluginRows LibraryView::drawnRows() const
+{
+    return m_viewMode == ViewMode::list ? m_table->rows() : m_cards->drawnRows();
+}
+
 void LibraryView::selectNextVisible(const QSet<QString>& hiddenIDs)
 {
-    const PluginRows before = shownRows();
+    // The next one as drawn lies beside those that went, where the user is, even when the cards group
+    // by vendor what the table orders by name.
+    const PluginRows before = drawnRows();
     refresh();
-    setSelection(Selection::afterHiding(hiddenIDs, before, shownRows(),
+    setSelection(Selection::afterHiding(hiddenIDs, before, drawnRows(),
                                         [this](const PluginRow& row) { return m_model.isHidden(row); }));
 }
 

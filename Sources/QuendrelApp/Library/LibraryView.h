@@ -27,7 +27,7 @@ public:
     /// Only those that the user can see to be selected, in the order of the list.
     std::vector<Plugin> selectedPlugins() const;
 
-    // Both move the selection on to the next visible plug-in.
+    // Both move the selection on to the next visible plug-in in the order drawn.
     void hideProducts(const std::vector<Plugin>& plugins);
     void hideVendor(const std::optional<QString>& vendor);
 
@@ -45,6 +45,8 @@ private:
     void showPlaceholder();
     PluginRows namedListRows() const;
     const PluginRows& shownRows() const;
+    /// Like `shownRows`, but the cards by vendor as they are drawn.
+    PluginRows drawnRows() const;
     void selectNextVisible(const QSet<QString>& hiddenIDs);
 
     // LibraryViewMenus.cpp

@@ -16,8 +16,8 @@ struct Selection {
 
     static Selection only(const QString& id) { return {{id}, id}; }
 
-    /// Where the selection goes once plug-ins are hidden: to the next row after them that is still
-    /// visible, or else to the top of what remains.
+    /// Where the selection goes once plug-ins are hidden: to the next row after them, in the order in which
+    /// the rows were drawn, that is still visible, or else to the first row drawn of what remains.
     static Selection afterHiding(const QSet<QString>& hiddenIDs, const PluginRows& before,
                                  const PluginRows& after,
                                  const std::function<bool(const PluginRow&)>& isHidden);

@@ -245,5 +245,85 @@ TEST_F(LibraryViewTest, CardsKeepTheFocusOfTheTableAndTheirMenusAdoptTheCard)
     EXPECT_EQ(library().selection(), Selection());
 }
 
+TEST_F(LibraryViewTest, HidingInTheCardsSelectsTheNextCardAsDrawnAndKeepsThePlace)
+{
+    // Five vendors with a card of each name, so that the names take the vendors in turn: "Amp B", "Amp C",
+    // …, "Bass A", "Bass B", …. Acme has no Amp, so the first name is not the first card.
+    const QStringList vendors = {"Acme", "Bolt", "Crest", "Dune", "Ember"};
+    const QStringList words = {"Amp",   "Bass", "Comp", "Drum",   "Echo",  "Fuzz", "Gate",
+                               "Harp",  "Iris", "Jet",  "Keys",   "Lyre",  "Mix",  "Noise",
+                               "Organ", "Pad",  "Quad", "Reverb", "Synth", "Tape"};
+    std::vector<Plugin> plugins;
+    for (const QString& vendor : vendors) {
+        for (const QString& word : words) {
+            if (vendor != "Acme" || word != "Amp")
+                plugins.push_back(makePlugin(word + " " + vendor.front(), vendor));
+        }
+    }
+    setScanned(plugins);
+    open();
+    click(content(), "viewCards");
+    settleWindow();
+
+    QScrollBar& bar = *cards().verticalScrollBar();
+    const int headerHeight = cards().rowRect("acme").height();
+    const auto isInView = [&](const QString& id) {
+        const QRect card = cards().rowRect(id);
+        return !card.isEmpty() && card.top() >= headerHeight && card.bottom() < cards().viewport()->height();
+    };
+    const auto firstCardInView = [&] {
+        const auto found = std::ranges::find_if(cards().rows(), [&](const ListRow& row) {
+            return row.kind == ListRow::Kind::card && isInView(row.id);
+        });
+        return found == cards().rows().end() ? QString() : found->id;
+    };
+
+    struct Case {
+        const char* what;
+        /// Its line is scrolled to the top, or as near as the list goes.
+        QString scrolledTo;
+        /// A card hidden from its own menu, or a vendor from its header.
+        QString hidden;
+        QString next;
+        bool isHeaderPinned = false;
+    };
+    const std::vector<Case> cases = {
+        {"a card amid its vendor's", "Echo C", idOf("Gate C"), "Harp C"},
+        {"the last card of a vendor", "Quad B", idOf("Tape B"), "Amp C"},
+        {"a vendor from its pinned header", "Iris C", "crest", "Amp D", true},
+        {"the last vendor, after which the first card is next", "Quad E", "ember", "Bass A"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        // Dragged there by the slider, which settles when it is let go.
+        bar.setSliderDown(true);
+        bar.setSliderPosition(bar.value() + cards().rowRect(idOf(test.scrolledTo)).top() - headerHeight);
+        bar.setSliderDown(false);
+        settleWindow();
+        const QString seen = firstCardInView();
+        ASSERT_FALSE(seen.isEmpty());
+
+        const QRect hidden = cards().rowRect(test.hidden);
+        const bool isVendor =
+            std::ranges::find(cards().rows(), test.hidden, &ListRow::id)->kind == ListRow::Kind::header;
+        // A pinned header is drawn at the top, and whatever else is clicked is in view.
+        ASSERT_EQ(hidden.top() < 0, test.isHeaderPinned);
+        ASSERT_LT(hidden.bottom(), cards().viewport()->height());
+        QMenu& menu =
+            openMenu(*cards().viewport(), {hidden.center().x(), test.isHeaderPinned ? 7 : hidden.top() + 7});
+        choose(menu, isVendor ? "hideVendor" : "hide");
+        settleWindow();
+
+        EXPECT_THAT(selectedNames(), ElementsAre(test.next));
+        EXPECT_EQ(library().selection().focusedID, idOf(test.next));
+        EXPECT_TRUE(isInView(idOf(test.next)));
+        if (rowIDs(cards()).contains(seen)) {
+            EXPECT_TRUE(isInView(seen)) << seen << " is out of view";
+        }
+        undo();
+        settleWindow();
+    }
+}
+
 } // namespace
 } // namespace wexla::test
