@@ -359,7 +359,7 @@ RowList::Place RowList::placeShown() const
                           - all.begin());
     if (bar.value() == bar.minimum() || first == int(rows().size()))
         return {};
-    return {.isAtTop = false,
+    return {.kind = Place::Kind::row,
             .id = rows()[first].id,
             .offset = visualRect(m_model->index(first)).top() - headerRoomAbove(first)};
 }
@@ -372,18 +372,31 @@ void RowList::restorePlace(const Rows& before)
     if (!m_place || bar.isSliderDown())
         return;
     const OwnMove move(*this);
-    int position = bar.minimum();
-    if (!m_place->isAtTop) {
-        // With everything from the place on gone, the end is shown.
-        const std::optional<int> row = standInFor(m_place->id, before);
-        m_place->id = row ? rows()[*row].id : QString();
-        position = row ? rectForIndex(m_model->index(*row)).top() - headerRoomAbove(*row) - m_place->offset
-                       : bar.maximum();
+    if (Place& place = *m_place; place.kind == Place::Kind::row) {
+        if (const std::optional<int> row = standInFor(place.id, before))
+            place.id = rows()[*row].id;
+        else
+            place = {.kind = Place::Kind::end};
     }
+    const int position = positionOf(*m_place);
     bar.setValue(position);
     // Then on, never back: whatever the change left partly under the pinned header goes out of sight, so
     // that no row seen whole is lost at the bottom.
     settleUnderPinnedHeader(true);
+}
+
+int RowList::positionOf(const Place& place) const
+{
+    switch (place.kind) {
+    case Place::Kind::top:
+        return verticalScrollBar()->minimum();
+    case Place::Kind::end:
+        return verticalScrollBar()->maximum();
+    case Place::Kind::row:
+        break;
+    }
+    const int row = indexOf(place.id).row();
+    return rectForIndex(m_model->index(row)).top() - headerRoomAbove(row) - place.offset;
 }
 
 std::optional<int> RowList::standInFor(const QString& id, const Rows& before) const

@@ -98,10 +98,17 @@ private:
     /// Where the user is in the list. Every change of rows, width or height brings the list back there in
     /// one step; only the user's own moves take it elsewhere.
     struct Place {
-        /// A list at its top stays there, to show what comes in above.
-        bool isAtTop = true;
-        /// Else the row seen first below the pinned header, and how far below the header its top stood. Its
-        /// stand-in takes its place once it goes.
+        enum class Kind {
+            /// A list at its top stays there, to show what comes in above.
+            top,
+            /// The row seen first below the pinned header, and how far below the header its top stood. The
+            /// first row after it that is still there takes its place once it goes.
+            row,
+            /// Everything from the row on has gone, and the end of the list is shown.
+            end,
+        };
+
+        Kind kind = Kind::top;
         QString id;
         int offset = 0;
     };
@@ -109,6 +116,8 @@ private:
     Place placeShown() const;
     /// `before` are the rows as they were when the place was seen.
     void restorePlace(const Rows& before);
+    /// Where to scroll so that the list shows the place, which is here.
+    int positionOf(const Place& place) const;
     /// The row itself, or else the first after it in `before` that is still there.
     std::optional<int> standInFor(const QString& id, const Rows& before) const;
     /// How far down the pinned header reaches while the row stands first below it.

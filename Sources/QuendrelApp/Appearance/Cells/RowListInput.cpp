@@ -111,9 +111,11 @@ QModelIndex RowList::moveCursor(CursorAction action, Qt::KeyboardModifiers modif
         return model()->index(outermostItem(action == MoveEnd), 0);
     case MovePageUp:
     case MovePageDown:
-        return current == Target::none ? QModelIndex()
-                                       : model()->index(rowAPageFrom(current, action == MovePageDown), 0);
+        if (current != Target::none)
+            return model()->index(rowAPageFrom(current, action == MovePageDown), 0);
+        [[fallthrough]];
     default:
+        // Without a current row, any of them makes the first one current.
         return QListView::moveCursor(action, modifiers);
     }
 }
