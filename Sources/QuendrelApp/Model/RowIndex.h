@@ -20,6 +20,7 @@ public:
 
     std::optional<int> position(const QString& id) const;
     QList<int> positionsOfProduct(const QString& key) const { return m_positionsByProduct.value(key); }
+    QList<int> positionsOfVendor(const QString& key) const { return m_positionsByVendor.value(key); }
 
     /// The vendor keys are numbered from 0.
     int vendorNumber(int position) const { return m_vendorNumbers[position]; }

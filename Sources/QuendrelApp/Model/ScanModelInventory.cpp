@@ -143,9 +143,10 @@ std::optional<Plugin> ScanModel::plugin(const std::optional<QString>& id) const
 
 QString ScanModel::canonicalVendorName(const QString& vendorKey) const
 {
-    const auto* found =
-        findFirst(rows(), [&](const PluginRowPtr& row) { return row->vendorKey == vendorKey; });
-    return found ? VendorCatalog::canonicalName((*found)->plugin.manufacturer) : vendorKey;
+    // The Hidden screen asks this of every hidden vendor, so it must not visit the rows.
+    const QList<int> positions = inventory().index().positionsOfVendor(vendorKey);
+    return positions.isEmpty() ? vendorKey
+                               : VendorCatalog::canonicalName(rows()[positions.first()]->plugin.manufacturer);
 }
 
 QString ScanModel::productName(const QString& productKey) const
