@@ -246,6 +246,14 @@ protected:
         return last.top() >= 0 && last.bottom() < list.viewport()->height();
     }
 
+    /// How many faults, and the first and the last of them.
+    static QString summary(const QStringList& faults)
+    {
+        return QString("%1 faults, at first %2 and last %3")
+            .arg(faults.size())
+            .arg(faults.value(0), faults.value(faults.size() - 1));
+    }
+
     /// The rows that can be chosen, in their order.
     QStringList itemIDs() const
     {
@@ -424,8 +432,7 @@ TEST_F(RowListTest, AtRestEachPinnedHeaderStandsOverWholeRowsOfItsOwn)
                         faults << place + *fault;
                 }
             }
-            EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults, at first " << faults.value(0)
-                                          << " and last " << faults.value(faults.size() - 1);
+            EXPECT_TRUE(faults.isEmpty()) << summary(faults);
             EXPECT_EQ(restAt(bar.maximum(), 0), bar.maximum());
         }
     }
@@ -480,8 +487,7 @@ TEST_F(RowListTest, AfterItsRowsChangeOrWrapAnewTheListRestsAsAfterAScroll)
                 break;
         }
         EXPECT_GT(places, 10);
-        EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults, at first " << faults.value(0)
-                                      << " and last " << faults.value(faults.size() - 1);
+        EXPECT_TRUE(faults.isEmpty()) << summary(faults);
     }
 }
 
@@ -521,8 +527,7 @@ TEST_F(RowListTest, ARowAddedBelowMovesNoRowThatWasShownWhole)
         }
     }
     EXPECT_GT(places, 300);
-    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults, at first " << faults.value(0) << " and last "
-                                  << faults.value(faults.size() - 1);
+    EXPECT_TRUE(faults.isEmpty()) << summary(faults);
 }
 
 TEST_F(RowListTest, TheRowsAfterTheRowSeenFirstMoveUpIntoItsPlaceWhenItGoes)
@@ -561,8 +566,7 @@ TEST_F(RowListTest, TheRowsAfterTheRowSeenFirstMoveUpIntoItsPlaceWhenItGoes)
                                     .arg(top);
         }
     }
-    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults, at first " << faults.value(0) << " and last "
-                                  << faults.value(faults.size() - 1);
+    EXPECT_TRUE(faults.isEmpty()) << summary(faults);
 }
 
 TEST_F(RowListTest, AListAtItsTopShowsWhatCameInAbove)
@@ -605,8 +609,7 @@ TEST_F(RowListTest, AShorterWindowKeepsTheRowSeenFirstAndRests)
             }
         }
     }
-    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults, at first " << faults.value(0) << " and last "
-                                  << faults.value(faults.size() - 1);
+    EXPECT_TRUE(faults.isEmpty()) << summary(faults);
 }
 
 TEST_F(RowListTest, AsTheWindowIsDraggedNarrowerOrWiderTheRowSeenFirstStaysWhereItWas)
@@ -740,8 +743,7 @@ TEST_F(RowListTest, TheKeysReachBothEndsAndShowTheCurrentItemWhole)
         EXPECT_TRUE(waitUntil([&] { return !restingFault(); }))
             << bar.value() << ": " << restingFault().value();
         EXPECT_TRUE(showsWhole(currentID()));
-        EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults, at first " << faults.value(0)
-                                      << " and last " << faults.value(faults.size() - 1);
+        EXPECT_TRUE(faults.isEmpty()) << summary(faults);
     }
 }
 
@@ -762,8 +764,7 @@ TEST_F(RowListTest, AtTheEndThePinnedHeaderStandsOverWholeItemsOfItsOwn)
                 faults << place + "the last item is cut off";
         }
     }
-    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults, at first " << faults.value(0) << " and last "
-                                  << faults.value(faults.size() - 1);
+    EXPECT_TRUE(faults.isEmpty()) << summary(faults);
 }
 
 TEST_F(RowListTest, AListAtItsEndStaysAtItsEndAsTheWindowChangesSize)
@@ -852,8 +853,7 @@ TEST_F(RowListTest, WhenRowsGoTogetherTheFirstThatStaysAfterThemTakesThePlace)
             }
         }
     }
-    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults, at first " << faults.value(0) << " and last "
-                                  << faults.value(faults.size() - 1);
+    EXPECT_TRUE(faults.isEmpty()) << summary(faults);
 }
 
 TEST_F(RowListTest, TheItemSeenFirstStaysInSightWhenTheItemsTakeAnotherLayout)
@@ -895,8 +895,7 @@ TEST_F(RowListTest, TheItemSeenFirstStaysInSightWhenTheItemsTakeAnotherLayout)
                 faults << place + "out of sight";
         }
     }
-    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults, at first " << faults.value(0) << " and last "
-                                  << faults.value(faults.size() - 1);
+    EXPECT_TRUE(faults.isEmpty()) << summary(faults);
 }
 
 } // namespace wexla::test
