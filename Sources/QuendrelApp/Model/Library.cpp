@@ -39,12 +39,6 @@ bool Library::isManuallyUpToDate(const PluginRow& row) const
     return marks(manualUpToDate, row.productKey, row.plugin.version);
 }
 
-bool Library::isOfferedUpdate(const PluginRow& row) const
-{
-    const auto update = updates.constFind(row.id);
-    return update != updates.constEnd() && isOffered(*update, hidePaidUpgrades);
-}
-
 bool Library::hasPendingUpdate(const PluginRow& row) const
 {
     const auto update = updates.constFind(row.id);
@@ -55,6 +49,51 @@ bool Library::isPending(const UpdateInfo& update, const PluginRow& row) const
 {
     return isOffered(update, hidePaidUpgrades) && !marks(snoozedUpdates, row.productKey, update.latestVersion)
            && !isManuallyUpToDate(row);
+}
+
+MarkedRows::MarkedRows(const Library& library)
+{
+    const RowIndex& index = library.inventory.index();
+    m_visible = ~(index.ofProducts(library.hiddenProducts) | index.ofVendors(library.hiddenVendors));
+    m_pinned = index.ofProducts(library.pinned);
+    m_starred = index.ofProducts(library.starred);
+
+    m_offeredUpdate = index.none();
+    m_pendingUpdate = index.none();
+    for (const auto& [id, update] : library.updates.asKeyValueRange()) {
+        const std::optional<int> position = index.position(id);
+        if (!position || !isOffered(update, library.hidePaidUpgrades))
+            continue;
+        m_offeredUpdate.setBit(*position);
+        m_pendingUpdate.setBit(*position, library.isPending(update, *library.inventory.rows()[*position]));
+    }
+
+    // As `namedList`, the first list of an id holds.
+    for (const NamedList& list : library.namedLists) {
+        if (m_lists.contains(list.id))
+            continue;
+        const qsizetype installed = std::ranges::count_if(list.productKeys, [&](const QString& key) {
+            return library.inventory.productKeyIndex().contains(key);
+        });
+        m_lists.insert(list.id, {index.ofProducts(list.productKeys), installed});
+    }
+
+    m_starredCount = std::ranges::count_if(library.starred, [&](const QString& key) {
+        const QList<int> positions = index.positionsOfProduct(key);
+        return positions.isEmpty()
+               || std::ranges::any_of(positions, [&](int each) { return m_visible[each]; });
+    });
+}
+
+RowSet MarkedRows::ofList(const QString& listID) const
+{
+    const auto list = m_lists.constFind(listID);
+    return list != m_lists.constEnd() ? list->rows : RowSet(m_visible.size());
+}
+
+qsizetype MarkedRows::installedCount(const QString& listID) const
+{
+    return m_lists.value(listID).installedCount;
 }
 
 } // namespace wexla

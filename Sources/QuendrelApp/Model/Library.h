@@ -33,12 +33,49 @@ struct Library {
     bool isSnoozed(const PluginRow& row) const;
     /// A mark lapses when another version is installed.
     bool isManuallyUpToDate(const PluginRow& row) const;
-    /// An update is available and is not a paid one that is left out.
-    bool isOfferedUpdate(const PluginRow& row) const;
     /// An update is offered and is neither snoozed nor marked, whether or not the plug-in is hidden.
     bool hasPendingUpdate(const PluginRow& row) const;
     /// The same, for a caller that has the row's result at hand.
     bool isPending(const UpdateInfo& update, const PluginRow& row) const;
+};
+
+/// The rows that the user's marks and the update results pick out of a library. Those maps outgrow the
+/// processor's cache in a large library, so their rows are found once for each change to them, and a
+/// filter or a count then visits only bits.
+class MarkedRows {
+public:
+    MarkedRows() = default;
+    explicit MarkedRows(const Library& library);
+
+    /// Neither the product nor the vendor is hidden.
+    const RowSet& visible() const { return m_visible; }
+    const RowSet& pinned() const { return m_pinned; }
+    const RowSet& starred() const { return m_starred; }
+    /// An update is available and is not a paid one that is left out; and of those, the ones that
+    /// `hasPendingUpdate`. Hidden or not.
+    const RowSet& offeredUpdate() const { return m_offeredUpdate; }
+    const RowSet& pendingUpdate() const { return m_pendingUpdate; }
+    /// No rows for an unknown list.
+    RowSet ofList(const QString& listID) const;
+    /// The list's products that are installed, hidden or not.
+    qsizetype installedCount(const QString& listID) const;
+    /// Starred products, installed or not, apart from those that are wholly hidden.
+    qsizetype starredCount() const { return m_starredCount; }
+
+private:
+    struct ListMembers {
+        RowSet rows;
+        qsizetype installedCount = 0;
+    };
+
+    RowSet m_visible;
+    RowSet m_pinned;
+    RowSet m_starred;
+    RowSet m_offeredUpdate;
+    RowSet m_pendingUpdate;
+    /// By list id.
+    QHash<QString, ListMembers> m_lists;
+    qsizetype m_starredCount = 0;
 };
 
 } // namespace wexla

@@ -6,35 +6,16 @@
 namespace wexla {
 namespace {
 
-RowSet visibleRows(const Library& library)
-{
-    const RowIndex& index = library.inventory.index();
-    return ~(index.ofProducts(library.hiddenProducts) | index.ofVendors(library.hiddenVendors));
-}
-
-RowSet withPendingUpdate(const Library& library)
-{
-    const RowIndex& index = library.inventory.index();
-    RowSet rows = index.none();
-    for (const auto& [id, update] : library.updates.asKeyValueRange()) {
-        if (update.status != UpdateStatus::updateAvailable)
-            continue;
-        if (const std::optional<int> position = index.position(id))
-            rows.setBit(*position, library.isPending(update, *library.inventory.rows()[*position]));
-    }
-    return rows;
-}
-
-RowSet selectedRows(const Library& library, const Filter& filter, Date now)
+RowSet selectedRows(const Library& library, const MarkedRows& marked, const Filter& filter, Date now)
 {
     const RowIndex& index = library.inventory.index();
     switch (filter.kind()) {
     case Filter::starred:
-        return index.ofProducts(library.starred);
+        return marked.starred();
     case Filter::namedList:
-        return index.ofProducts(library.namedList(filter.listID()).value_or(NamedList()).productKeys);
+        return marked.ofList(filter.listID());
     case Filter::updateAvailable:
-        return withPendingUpdate(library);
+        return marked.pendingUpdate();
     case Filter::installedLongAgo:
         return index.installedBefore(LibraryList::longAgo(now));
     default:
@@ -74,12 +55,14 @@ std::vector<VendorGroup> group(const Inventory& inventory, const Inventory::Orde
 
 } // namespace
 
-LibraryList LibraryList::make(const Library& library, const ListQuery& query, Date now)
+LibraryList LibraryList::make(const Library& library, const MarkedRows& marked, const ListQuery& query,
+                              Date now)
 {
     const Inventory& inventory = library.inventory;
-    const RowSet listed = selectedRows(library, query.filter, now) & inventory.index().matching(query.search);
-    const RowSet pinned = inventory.index().ofProducts(library.pinned);
-    const RowSet visible = visibleRows(library);
+    const RowSet listed =
+        selectedRows(library, marked, query.filter, now) & inventory.index().matching(query.search);
+    const RowSet& pinned = marked.pinned();
+    const RowSet& visible = marked.visible();
 
     Inventory::Order exported = inventory.order(query.sortKey, query.ascending);
     std::erase_if(exported, [&](int position) { return !listed[position]; });
@@ -89,23 +72,15 @@ LibraryList LibraryList::make(const Library& library, const ListQuery& query, Da
     return {rowsAt(inventory, displayed), group(inventory, displayed), rowsAt(inventory, exported)};
 }
 
-qsizetype LibraryList::visibleCount(const Library& library, const Filter& filter, Date now)
+qsizetype LibraryList::visibleCount(const Library& library, const MarkedRows& marked, const Filter& filter,
+                                    Date now)
 {
-    return (selectedRows(library, filter, now) & visibleRows(library)).count(true);
+    return (selectedRows(library, marked, filter, now) & marked.visible()).count(true);
 }
 
 Date LibraryList::longAgo(Date now)
 {
     return Date::fromDateTime(now.dateTime().addYears(-2));
-}
-
-qsizetype LibraryList::starredCount(const Library& library)
-{
-    const RowSet visible = visibleRows(library);
-    return std::ranges::count_if(library.starred, [&](const QString& key) {
-        const QList<int> positions = library.inventory.index().positionsOfProduct(key);
-        return positions.isEmpty() || std::ranges::any_of(positions, [&](int each) { return visible[each]; });
-    });
 }
 
 } // namespace wexla

@@ -33,11 +33,12 @@ struct LibraryList {
     /// With the hidden plug-ins in their places.
     PluginRows exportRows;
 
-    static LibraryList make(const Library& library, const ListQuery& query, Date now);
+    static LibraryList make(const Library& library, const MarkedRows& marked, const ListQuery& query,
+                            Date now);
 
     /// How many rows the filter would show without a search.
-    static qsizetype visibleCount(const Library& library, const Filter& filter, Date now);
-    static qsizetype starredCount(const Library& library);
+    static qsizetype visibleCount(const Library& library, const MarkedRows& marked, const Filter& filter,
+                                  Date now);
 
     /// What was installed before this moment counts as installed long ago.
     static Date longAgo(Date now);

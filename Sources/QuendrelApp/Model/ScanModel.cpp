@@ -30,11 +30,20 @@ void ScanModel::observe(Changes changes, const QObject* context, std::function<v
 
 void ScanModel::announce(Changes changes)
 {
+    if (changes & libraryListInputs)
+        m_markedRows.reset();
     if (!m_pendingChanges) {
         QMetaObject::invokeMethod(
             this, [this] { Q_EMIT changed(std::exchange(m_pendingChanges, {})); }, Qt::QueuedConnection);
     }
     m_pendingChanges |= changes;
+}
+
+const MarkedRows& ScanModel::markedRows() const
+{
+    if (!m_markedRows)
+        m_markedRows.emplace(m_library);
+    return *m_markedRows;
 }
 
 void ScanModel::setLastError(const std::optional<QString>& message)

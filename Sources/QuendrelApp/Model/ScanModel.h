@@ -44,6 +44,8 @@ public:
     const ModelServices& services() const { return m_services; }
     /// The inventory with the user's marks and the update results, for rules that need no model.
     const Library& library() const { return m_library; }
+    /// Those of `library`, found again after any change to `libraryListInputs`.
+    const MarkedRows& markedRows() const;
 
     /// Calls back after any of the changes, once for all that one event made, while `context` lives:
     /// `model.observe(Change::stars | Change::pins, this, [this] { update(); })`.
@@ -124,7 +126,7 @@ public:
     qsizetype immersiveCount() const { return visibleCount(Filter::immersive); }
     qsizetype effectiveUpdateCount() const { return visibleCount(Filter::updateAvailable); }
     /// Counts products, installed or not, apart from those that are wholly hidden.
-    qsizetype starredCount() const { return LibraryList::starredCount(m_library); }
+    qsizetype starredCount() const { return markedRows().starredCount(); }
 
     // Stars, pins and hiding. The sets hold product keys, and `hiddenVendors` those of `vendorKeyOf`.
 
@@ -384,6 +386,8 @@ private:
     const TrashUninstall m_trashUninstall;
 
     Library m_library;
+    /// None until it is asked for after a change.
+    mutable std::optional<MarkedRows> m_markedRows;
     LibraryList m_list;
     QUuid m_inventoryRevision = QUuid::createUuid();
     bool m_hasCompletedScan = false;

@@ -163,13 +163,14 @@ SessionCompare::Index ScanModel::sessionInventoryIndex() const
 
 void ScanModel::refresh(const Filter& filter, const QString& search, SortKey sortKey, bool ascending)
 {
-    publish(m_list, LibraryList::make(m_library, {filter, search, sortKey, ascending}, Date::now()),
+    publish(m_list,
+            LibraryList::make(m_library, markedRows(), {filter, search, sortKey, ascending}, Date::now()),
             Change::libraryList);
 }
 
 qsizetype ScanModel::visibleCount(const Filter& filter) const
 {
-    return LibraryList::visibleCount(m_library, filter, Date::now());
+    return LibraryList::visibleCount(m_library, markedRows(), filter, Date::now());
 }
 
 } // namespace wexla

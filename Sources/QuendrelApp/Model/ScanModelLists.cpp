@@ -18,9 +18,7 @@ QStringList distinctProductKeys(const std::vector<Plugin>& plugins)
 
 ScanModel::InstalledCount ScanModel::namedListInstalledCount(const QString& listID) const
 {
-    const QStringList keys = namedList(listID).value_or(NamedList()).productKeys;
-    const auto isInstalled = [this](const QString& key) { return productKeyIndex().contains(key); };
-    return {std::ranges::count_if(keys, isInstalled), keys.size()};
+    return {markedRows().installedCount(listID), namedList(listID).value_or(NamedList()).productKeys.size()};
 }
 
 std::optional<QString> ScanModel::createNamedList(const QString& name,

@@ -53,7 +53,8 @@ struct ScanModel::PassOutcome {
 
 void ScanModel::startUpdates()
 {
-    m_library.hidePaidUpgrades = UserDefaults::standard().boolean(hidePaidUpgradesKey).value_or(false);
+    publish(m_library.hidePaidUpgrades, UserDefaults::standard().boolean(hidePaidUpgradesKey).value_or(false),
+            Change::updates);
     connect(&UserDefaults::standard(), &UserDefaults::changed, this, [this](const QString& key) {
         if (key == UpdatePreferences::onlineCheckKey)
             recomputeProductVerification();

@@ -51,11 +51,12 @@ QString UpdateAllPlan::message() const
     return text + "?";
 }
 
-UpdateAllPlan computeUpdateAllPlan(const Library& library, const Workspace& workspace)
+UpdateAllPlan computeUpdateAllPlan(const Library& library, const MarkedRows& marked,
+                                   const Workspace& workspace)
 {
     QStringList apps;
     QList<QUrl> pages;
-    for (const Supplier& supplier : sortedSuppliers(pendingUpdates(library))) {
+    for (const Supplier& supplier : sortedSuppliers(pendingUpdates(library, marked))) {
         if (const auto app = VendorUpdater::updaterApp(workspace, supplier.vendor))
             apps << *app;
         else if (const QUrl page = VendorLinks::updateURL(supplier.vendor, supplier.product);

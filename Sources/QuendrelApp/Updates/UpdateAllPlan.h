@@ -27,7 +27,8 @@ struct UpdateAllPlan {
 };
 
 /// Covers every pending update, whatever format the screen is filtered by.
-UpdateAllPlan computeUpdateAllPlan(const Library& library, const Workspace& workspace);
+UpdateAllPlan computeUpdateAllPlan(const Library& library, const MarkedRows& marked,
+                                   const Workspace& workspace);
 
 /// What cannot be opened is passed over.
 void performUpdateAll(const UpdateAllPlan& plan, Workspace& workspace);

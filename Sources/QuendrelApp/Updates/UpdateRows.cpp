@@ -71,6 +71,17 @@ bool hasFormat(const UpdateRow& row, std::optional<PluginFormat> format)
     return !format || contains(row.formats, *format);
 }
 
+/// In the order of the inventory.
+PluginRows rowsIn(const Library& library, const RowSet& rows)
+{
+    PluginRows found;
+    for (qsizetype position = 0; position < rows.size(); ++position) {
+        if (rows[position])
+            found.push_back(library.inventory.rows()[position]);
+    }
+    return found;
+}
+
 QString vendorKey(const UpdateRow& row)
 {
     return VendorCatalog::normalize(VendorCatalog::canonicalName(row.vendor));
@@ -88,25 +99,22 @@ QString SuppressedRow::reasonText() const
     return reasons.join(" · ");
 }
 
-PluginRows pendingUpdates(const Library& library)
+PluginRows pendingUpdates(const Library& library, const MarkedRows& marked)
 {
-    return filtered(library.inventory.rows(), [&](const PluginRowPtr& row) {
-        return library.hasPendingUpdate(*row) && !library.isHidden(*row);
-    });
+    return rowsIn(library, marked.pendingUpdate() & marked.visible());
 }
 
-std::vector<UpdateRow> computeRows(const Library& library)
+std::vector<UpdateRow> computeRows(const Library& library, const MarkedRows& marked)
 {
     return mapped<std::vector<UpdateRow>>(
-        sortedProducts(pendingUpdates(library)),
+        sortedProducts(pendingUpdates(library, marked)),
         [&](const PluginRows& product) { return makeRow(library, product); });
 }
 
-std::vector<SuppressedRow> computeSuppressedRows(const Library& library)
+std::vector<SuppressedRow> computeSuppressedRows(const Library& library, const MarkedRows& marked)
 {
-    const PluginRows setAside = filtered(library.inventory.rows(), [&](const PluginRowPtr& row) {
-        return library.isOfferedUpdate(*row) && !library.hasPendingUpdate(*row) && !library.isHidden(*row);
-    });
+    const PluginRows setAside =
+        rowsIn(library, marked.offeredUpdate() & ~marked.pendingUpdate() & marked.visible());
     return mapped<std::vector<SuppressedRow>>(sortedProducts(setAside), [&](const PluginRows& product) {
         const PluginRow& first = *product.front();
         return SuppressedRow{makeRow(library, product), library.isSnoozed(first),

@@ -48,12 +48,12 @@ struct UpdateVendorGroup {
 };
 
 /// The visible plug-ins with a pending update, in the order of the inventory.
-PluginRows pendingUpdates(const Library& library);
+PluginRows pendingUpdates(const Library& library, const MarkedRows& marked);
 
 /// Both are sorted by vendor and name. Snoozes and marks hold for one version, so a product whose formats
 /// differ in version can be in both.
-std::vector<UpdateRow> computeRows(const Library& library);
-std::vector<SuppressedRow> computeSuppressedRows(const Library& library);
+std::vector<UpdateRow> computeRows(const Library& library, const MarkedRows& marked);
+std::vector<SuppressedRow> computeSuppressedRows(const Library& library, const MarkedRows& marked);
 
 /// No format keeps all.
 std::vector<UpdateRow> withFormat(const std::vector<UpdateRow>& rows, std::optional<PluginFormat> format);

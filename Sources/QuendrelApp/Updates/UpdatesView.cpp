@@ -74,8 +74,9 @@ void UpdatesView::connectControls()
 
 void UpdatesView::refresh()
 {
-    m_rows = computeRows(m_model.library());
-    const std::vector<SuppressedRow> suppressed = computeSuppressedRows(m_model.library());
+    m_rows = computeRows(m_model.library(), m_model.markedRows());
+    const std::vector<SuppressedRow> suppressed =
+        computeSuppressedRows(m_model.library(), m_model.markedRows());
     const std::vector<UpdateRow> visible = withFormat(m_rows, m_formatFilter);
     const bool hasUpdates = !m_rows.empty() || !suppressed.empty();
 
@@ -220,7 +221,8 @@ void UpdatesView::report(const UpdateRow& row)
 
 void UpdatesView::confirmUpdateAll()
 {
-    const UpdateAllPlan plan = computeUpdateAllPlan(m_model.library(), m_services.workspace);
+    const UpdateAllPlan plan =
+        computeUpdateAllPlan(m_model.library(), m_model.markedRows(), m_services.workspace);
     if (!plan.isEmpty())
         confirm(this, {plan.message()}, localized("Open"), ButtonKind::prominent,
                 [this, plan] { performUpdateAll(plan, m_services.workspace); });

@@ -18,7 +18,8 @@ Plugin with(Plugin plugin, Value Plugin::*field, std::type_identity_t<Value> val
 
 QString shown(const Library& library, const ListQuery& query)
 {
-    return ModelHarness::namesOf(LibraryList::make(library, query, now).displayedRows).join(u' ');
+    return ModelHarness::namesOf(LibraryList::make(library, MarkedRows(library), query, now).displayedRows)
+        .join(u' ');
 }
 
 Library sortingLibrary()
@@ -74,7 +75,7 @@ TEST(LibraryList, PinnedProductsLeadAndHiddenOnesAreOnlyExported)
     library.hiddenVendors = {"alpha"};
     library.hiddenProducts = {"beta|amp"};
 
-    const auto list = LibraryList::make(library, {.ascending = false}, now);
+    const auto list = LibraryList::make(library, MarkedRows(library), {.ascending = false}, now);
 
     EXPECT_THAT(ModelHarness::namesOf(list.displayedRows), ElementsAre("Bass", "Fuzz", "delay"));
     EXPECT_THAT(ModelHarness::namesOf(list.exportRows), ElementsAre("Bass", "amp", "Fuzz", "Écho", "delay"));
@@ -87,7 +88,7 @@ TEST(LibraryList, SpellingsOfOneVendorShareAGroup)
     const Library library{Inventory({makePlugin("A", "Waves Audio"), makePlugin("B", "waves"),
                                      makePlugin("C", std::nullopt), makePlugin("D", "abc")})};
 
-    const auto groups = LibraryList::make(library, {}, now).vendorGroups;
+    const auto groups = LibraryList::make(library, MarkedRows(library), {}, now).vendorGroups;
 
     EXPECT_THAT(mapped<QStringList>(groups, &VendorGroup::id), ElementsAre("abc", "unknown", "waves"));
     EXPECT_EQ(groups.back().plugins.size(), 2);
@@ -146,11 +147,11 @@ TEST(LibraryList, EachFilterShowsWhatItCounts)
     };
     for (const auto& [filter, expected] : cases) {
         EXPECT_EQ(shown(library, {filter}), expected);
-        EXPECT_EQ(LibraryList::visibleCount(library, filter, now),
+        EXPECT_EQ(LibraryList::visibleCount(library, MarkedRows(library), filter, now),
                   expected.split(u' ', Qt::SkipEmptyParts).size())
             << expected;
     }
-    EXPECT_EQ(LibraryList::starredCount(library), 2);
+    EXPECT_EQ(MarkedRows(library).starredCount(), 2);
 }
 
 TEST(ListBatchApply, KeepingAListSparesTheBundlesOfItsProducts)

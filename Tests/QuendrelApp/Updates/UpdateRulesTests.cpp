@@ -50,16 +50,16 @@ TEST(UpdateRows, AProductIsOneRowMadeFromItsFirstPluginWithAnUpdate)
     library.updates[plugins[1].id()].source = "acme.example";
     library.updates.remove(plugins[3].id());
 
-    EXPECT_THAT(computeRows(library), ElementsAre(UpdateRow{plugins[1].productKey(),
-                                                            "Verb",
-                                                            "Acme",
-                                                            "1.1.0",
-                                                            "1.5.0",
-                                                            false,
-                                                            "acme.example",
-                                                            {aax, clap},
-                                                            plugins[1].id()}));
-    EXPECT_THAT(computeSuppressedRows(library), IsEmpty());
+    EXPECT_THAT(computeRows(library, MarkedRows(library)), ElementsAre(UpdateRow{plugins[1].productKey(),
+                                                                                 "Verb",
+                                                                                 "Acme",
+                                                                                 "1.1.0",
+                                                                                 "1.5.0",
+                                                                                 false,
+                                                                                 "acme.example",
+                                                                                 {aax, clap},
+                                                                                 plugins[1].id()}));
+    EXPECT_THAT(computeSuppressedRows(library, MarkedRows(library)), IsEmpty());
 }
 
 TEST(UpdateRows, AreSortedByVendorAndNameWhateverTheCase)
@@ -68,7 +68,8 @@ TEST(UpdateRows, AreSortedByVendorAndNameWhateverTheCase)
         libraryOf({makePlugin("Last", "Zed"), makePlugin("Delay", "acme"), makePlugin("chorus", "Acme"),
                    makePlugin("Stray", std::nullopt), makePlugin("Amp", "beta")});
 
-    EXPECT_THAT(namesOf(computeRows(library)), ElementsAre("Stray", "chorus", "Delay", "Amp", "Last"));
+    EXPECT_THAT(namesOf(computeRows(library, MarkedRows(library))),
+                ElementsAre("Stray", "chorus", "Delay", "Amp", "Last"));
 }
 
 TEST(UpdateRows, WhatIsHiddenIsNeitherListedNorSuppressedNorPlanned)
@@ -79,15 +80,15 @@ TEST(UpdateRows, WhatIsHiddenIsNeitherListedNorSuppressedNorPlanned)
     library.hiddenVendors = {"valhalladsp"};
     library.hiddenProducts = {plugins[1].productKey()};
     library.updates[plugins[2].id()].isPaidUpgrade = true;
-    EXPECT_THAT(namesOf(computeRows(library)), ElementsAre("Paid"));
+    EXPECT_THAT(namesOf(computeRows(library, MarkedRows(library))), ElementsAre("Paid"));
 
     library.hidePaidUpgrades = true;
-    EXPECT_THAT(computeRows(library), IsEmpty());
-    EXPECT_TRUE(computeUpdateAllPlan(library, FakeWorkspace()).isEmpty());
+    EXPECT_THAT(computeRows(library, MarkedRows(library)), IsEmpty());
+    EXPECT_TRUE(computeUpdateAllPlan(library, MarkedRows(library), FakeWorkspace()).isEmpty());
 
     for (const Plugin& plugin : plugins)
         library.snoozedUpdates[plugin.productKey()] = "1.5.0";
-    EXPECT_THAT(computeSuppressedRows(library), IsEmpty());
+    EXPECT_THAT(computeSuppressedRows(library, MarkedRows(library)), IsEmpty());
 }
 
 TEST(UpdateRows, AMarkSetsAsideOnlyTheFormatsOfTheMarkedVersion)
@@ -97,8 +98,9 @@ TEST(UpdateRows, AMarkSetsAsideOnlyTheFormatsOfTheMarkedVersion)
     Library library = libraryOf(plugins);
     library.manualUpToDate[plugins[0].productKey()] = "1.0.0";
 
-    EXPECT_EQ(formatCounts(computeRows(library)), (QMap<PluginFormat, qsizetype>{{vst3, 1}}));
-    const std::vector<SuppressedRow> suppressed = computeSuppressedRows(library);
+    EXPECT_EQ(formatCounts(computeRows(library, MarkedRows(library))),
+              (QMap<PluginFormat, qsizetype>{{vst3, 1}}));
+    const std::vector<SuppressedRow> suppressed = computeSuppressedRows(library, MarkedRows(library));
     ASSERT_EQ(suppressed.size(), 1u);
     EXPECT_THAT(suppressed[0].row.formats, ElementsAre(au));
     EXPECT_EQ(suppressed[0].reasonText(), "Marked up to date by you");
@@ -122,7 +124,7 @@ TEST(UpdateAll, OpensEachUpdaterOnceAndThePagesOfTheFirstEightOtherVendors)
     const Library library = libraryOf(oneProductEach(
         {"J", "i", "Brainworx", "H", "g", "F", "e", "D", "c", "B", "a", "A.", "Plugin Alliance"}));
 
-    const UpdateAllPlan plan = computeUpdateAllPlan(library, FakeWorkspace());
+    const UpdateAllPlan plan = computeUpdateAllPlan(library, MarkedRows(library), FakeWorkspace());
 
     EXPECT_EQ(plan, (UpdateAllPlan{{updater}, pagesOf({"a", "B", "c", "D", "e", "F", "g", "H"}), 2}));
     EXPECT_EQ(
@@ -136,7 +138,7 @@ TEST(UpdateAll, SearchesForAProductWithoutAVendorByNameAndPlansNoPageTwice)
         {makePlugin("Stray", std::nullopt, au), makePlugin("Stray", std::nullopt, vst3),
          makePlugin("Waif", " "), makePlugin("Amp", "Brainworx"), makePlugin("Comp", "Plugin Alliance")});
 
-    EXPECT_THAT(computeUpdateAllPlan(library, FakeWorkspace()).pages,
+    EXPECT_THAT(computeUpdateAllPlan(library, MarkedRows(library), FakeWorkspace()).pages,
                 ElementsAre(VendorLinks::updateURL(std::nullopt, "Stray"),
                             VendorLinks::updateURL(std::nullopt, "Waif"),
                             VendorLinks::updateURL("Brainworx", "")));
