@@ -75,15 +75,24 @@ QSet<QString> Inventory::idsAt(const QSet<QString>& paths) const
     return mapped<QSet<QString>>(filtered(m_rows, isAtPath), &PluginRow::id);
 }
 
-Inventory::Order Inventory::order(SortKey key, bool ascending) const
+Inventory::Order Inventory::order(SortKey key, bool ascending, const RowSet& rows) const
 {
-    Order order = m_ascendingOrders[static_cast<std::size_t>(key)];
-    if (!ascending) {
-        const auto turnsAround = [&](int position) {
-            return key != SortKey::size || m_plugins[position].sizeBytes.has_value();
-        };
-        std::reverse(order.begin(), std::ranges::partition_point(order, turnsAround));
+    const Order& all = m_ascendingOrders[static_cast<std::size_t>(key)];
+    Order order;
+    order.reserve(rows.count(true));
+    const auto take = [&](auto first, auto last) {
+        std::copy_if(first, last, std::back_inserter(order), [&](int position) { return rows[position]; });
+    };
+    if (ascending) {
+        take(all.begin(), all.end());
+        return order;
     }
+    const auto turnsAround = [&](int position) {
+        return key != SortKey::size || m_plugins[position].sizeBytes.has_value();
+    };
+    const auto unknownSizes = std::ranges::partition_point(all, turnsAround);
+    take(std::make_reverse_iterator(unknownSizes), all.rend());
+    take(unknownSizes, all.end());
     return order;
 }
 

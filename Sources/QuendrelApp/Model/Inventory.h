@@ -31,8 +31,9 @@ public:
     const RowIndex& index() const { return m_index; }
     QSet<QString> idsAt(const QSet<QString>& paths) const;
 
-    /// Descending is the whole ascending order reversed, except that unknown sizes always come last.
-    Order order(SortKey key, bool ascending) const;
+    /// Those of the rows, in the key's order. Descending is the whole ascending order reversed, except
+    /// that unknown sizes always come last.
+    Order order(SortKey key, bool ascending, const RowSet& rows) const;
 
     const VendorNames& displayVendor() const { return m_displayVendor; }
     const QSet<QString>& duplicateKeys() const { return m_duplicateKeys; }

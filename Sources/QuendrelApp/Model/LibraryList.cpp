@@ -64,8 +64,7 @@ LibraryList LibraryList::make(const Library& library, const MarkedRows& marked, 
     const RowSet& pinned = marked.pinned();
     const RowSet& visible = marked.visible();
 
-    Inventory::Order exported = inventory.order(query.sortKey, query.ascending);
-    std::erase_if(exported, [&](int position) { return !listed[position]; });
+    Inventory::Order exported = inventory.order(query.sortKey, query.ascending, listed);
     std::ranges::stable_partition(exported, [&](int position) { return pinned[position]; });
     const Inventory::Order displayed = filtered(exported, [&](int position) { return visible[position]; });
 
