@@ -35,19 +35,18 @@ PluginRows rowsAt(const Inventory& inventory, const Inventory::Order& order)
 std::vector<VendorGroup> group(const Inventory& inventory, const Inventory::Order& order)
 {
     const RowIndex& index = inventory.index();
-    std::vector<Inventory::Order> members(index.vendorCount());
-    std::vector<int> vendorsAsMet;
+    // The groups stand in the order in which their vendors are met, until they are sorted.
+    std::vector<int> groupOfVendor(index.vendorCount(), -1);
+    std::vector<VendorGroup> groups;
     for (const int position : order) {
-        const int vendor = index.vendorNumber(position);
-        if (members[vendor].empty())
-            vendorsAsMet.push_back(vendor);
-        members[vendor].push_back(position);
+        const PluginRowPtr& row = inventory.rows()[position];
+        int& group = groupOfVendor[index.vendorNumber(position)];
+        if (group < 0) {
+            group = int(groups.size());
+            groups.push_back({row->vendorKey, row->vendorName, {}});
+        }
+        groups[group].plugins.push_back(row);
     }
-
-    auto groups = mapped<std::vector<VendorGroup>>(vendorsAsMet, [&](int vendor) {
-        const PluginRow& first = *inventory.rows()[members[vendor].front()];
-        return VendorGroup{first.vendorKey, first.vendorName, rowsAt(inventory, members[vendor])};
-    });
     sortByKey(
         groups, [](const VendorGroup& each) { return Text::lowercased(each.vendor); }, Text::less);
     return groups;
