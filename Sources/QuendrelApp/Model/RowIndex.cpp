@@ -49,16 +49,20 @@ RowIndex::RowIndex(const PluginRows& rows)
     : m_fixedSets(fixedSets(rows)), m_searchTexts(mapped<std::vector<QString>>(rows, searchText))
 {
     QHash<QString, int> numbersByVendor;
+    QHash<QString, int> numbersByProduct;
     for (int position = 0; position < std::ssize(rows); ++position) {
         const PluginRow& row = *rows[position];
         if (!m_positionsByID.contains(row.id))
             m_positionsByID.insert(row.id, position);
         if (!numbersByVendor.contains(row.vendorKey))
             numbersByVendor.insert(row.vendorKey, numbersByVendor.size());
+        if (!numbersByProduct.contains(row.productKey))
+            numbersByProduct.insert(row.productKey, numbersByProduct.size());
         m_positionsByProduct[row.productKey].append(position);
         m_positionsByVendor[row.vendorKey].append(position);
         m_installDates.push_back(row.plugin.installedAt);
         m_vendorNumbers.push_back(numbersByVendor[row.vendorKey]);
+        m_productNumbers.push_back(numbersByProduct[row.productKey]);
     }
 }
 

@@ -22,9 +22,11 @@ public:
     QList<int> positionsOfProduct(const QString& key) const { return m_positionsByProduct.value(key); }
     QList<int> positionsOfVendor(const QString& key) const { return m_positionsByVendor.value(key); }
 
-    /// The vendor keys are numbered from 0.
+    /// The vendor keys and the product keys are numbered from 0, in the order of the rows.
     int vendorNumber(int position) const { return m_vendorNumbers[position]; }
     qsizetype vendorCount() const { return m_positionsByVendor.size(); }
+    int productNumber(int position) const { return m_productNumbers[position]; }
+    qsizetype productCount() const { return m_positionsByProduct.size(); }
 
     RowSet none() const { return RowSet(m_installDates.size()); }
     /// For the filters that depend on the plug-ins alone; no rows for any other.
@@ -68,6 +70,7 @@ private:
     std::vector<std::optional<Date>> m_installDates;
     std::vector<QString> m_searchTexts;
     std::vector<int> m_vendorNumbers;
+    std::vector<int> m_productNumbers;
 };
 
 } // namespace wexla

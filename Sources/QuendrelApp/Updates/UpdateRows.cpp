@@ -26,15 +26,28 @@ std::vector<std::vector<Element>> groupedBy(const std::vector<Element>& elements
     return groups;
 }
 
-/// The plug-ins of each product, with the products in the order of the screen.
-std::vector<PluginRows> sortedProducts(const PluginRows& plugins)
+/// The plug-ins of each product among the rows, with the products in the order of the screen.
+std::vector<PluginRows> sortedProducts(const Inventory& inventory, const RowSet& rows)
 {
+    const RowIndex& index = inventory.index();
+    std::vector<int> productAt(index.productCount(), -1);
+    std::vector<PluginRows> products;
+    for (int position = 0; position < rows.size(); ++position) {
+        if (!rows[position])
+            continue;
+        int& product = productAt[index.productNumber(position)];
+        if (product < 0) {
+            product = int(products.size());
+            products.emplace_back();
+        }
+        products[product].push_back(inventory.rows()[position]);
+    }
+
     const auto vendorAndName = [](const PluginRows& product) {
         const Plugin& first = product.front()->plugin;
-        return QStringList{Text::lowercased(first.manufacturer.value_or("")), Text::lowercased(first.name)};
+        return std::array{Text::lowercased(first.manufacturer.value_or("")), Text::lowercased(first.name)};
     };
-    std::vector<PluginRows> products = groupedBy(plugins, &PluginRow::productKey);
-    sortByKey(products, vendorAndName, [](const QStringList& a, const QStringList& b) {
+    sortByKey(products, vendorAndName, [](const auto& a, const auto& b) {
         return std::ranges::lexicographical_compare(a, b, Text::less);
     });
     return products;
@@ -71,15 +84,9 @@ bool hasFormat(const UpdateRow& row, std::optional<PluginFormat> format)
     return !format || contains(row.formats, *format);
 }
 
-/// In the order of the inventory.
-PluginRows rowsIn(const Library& library, const RowSet& rows)
+RowSet visiblePending(const MarkedRows& marked)
 {
-    PluginRows found;
-    for (qsizetype position = 0; position < rows.size(); ++position) {
-        if (rows[position])
-            found.push_back(library.inventory.rows()[position]);
-    }
-    return found;
+    return marked.pendingUpdate() & marked.visible();
 }
 
 QString vendorKey(const UpdateRow& row)
@@ -101,25 +108,31 @@ QString SuppressedRow::reasonText() const
 
 PluginRows pendingUpdates(const Library& library, const MarkedRows& marked)
 {
-    return rowsIn(library, marked.pendingUpdate() & marked.visible());
+    const RowSet pending = visiblePending(marked);
+    PluginRows rows;
+    for (int position = 0; position < pending.size(); ++position) {
+        if (pending[position])
+            rows.push_back(library.inventory.rows()[position]);
+    }
+    return rows;
 }
 
 std::vector<UpdateRow> computeRows(const Library& library, const MarkedRows& marked)
 {
     return mapped<std::vector<UpdateRow>>(
-        sortedProducts(pendingUpdates(library, marked)),
+        sortedProducts(library.inventory, visiblePending(marked)),
         [&](const PluginRows& product) { return makeRow(library, product); });
 }
 
 std::vector<SuppressedRow> computeSuppressedRows(const Library& library, const MarkedRows& marked)
 {
-    const PluginRows setAside =
-        rowsIn(library, marked.offeredUpdate() & ~marked.pendingUpdate() & marked.visible());
-    return mapped<std::vector<SuppressedRow>>(sortedProducts(setAside), [&](const PluginRows& product) {
-        const PluginRow& first = *product.front();
-        return SuppressedRow{makeRow(library, product), library.isSnoozed(first),
-                             library.isManuallyUpToDate(first)};
-    });
+    const RowSet setAside = marked.offeredUpdate() & ~marked.pendingUpdate() & marked.visible();
+    return mapped<std::vector<SuppressedRow>>(
+        sortedProducts(library.inventory, setAside), [&](const PluginRows& product) {
+            const PluginRow& first = *product.front();
+            return SuppressedRow{makeRow(library, product), library.isSnoozed(first),
+                                 library.isManuallyUpToDate(first)};
+        });
 }
 
 std::vector<UpdateRow> withFormat(const std::vector<UpdateRow>& rows, std::optional<PluginFormat> format)
