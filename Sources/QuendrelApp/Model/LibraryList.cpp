@@ -3,6 +3,8 @@
 #include "Support/Collections.h"
 #include "Support/Text.h"
 
+#include <numeric>
+
 namespace wexla {
 namespace {
 
@@ -35,21 +37,27 @@ PluginRows rowsAt(const Inventory& inventory, const Inventory::Order& order)
 std::vector<VendorGroup> group(const Inventory& inventory, const Inventory::Order& order)
 {
     const RowIndex& index = inventory.index();
-    // The groups stand in the order in which their vendors are met, until they are sorted.
+    // The groups stand in the order in which their vendors are met, until they are sorted by the name
+    // of each one's first row.
     std::vector<int> groupOfVendor(index.vendorCount(), -1);
     std::vector<VendorGroup> groups;
+    std::vector<int> nameRanks;
     for (const int position : order) {
         const PluginRowPtr& row = inventory.rows()[position];
         int& group = groupOfVendor[index.vendorNumber(position)];
         if (group < 0) {
             group = int(groups.size());
             groups.push_back({row->vendorKey, row->vendorName, {}});
+            nameRanks.push_back(index.vendorNameRank(position));
         }
         groups[group].plugins.push_back(row);
     }
-    sortByKey(
-        groups, [](const VendorGroup& each) { return Text::lowercased(each.vendor); }, Text::less);
-    return groups;
+
+    std::vector<std::size_t> sorted(groups.size());
+    std::iota(sorted.begin(), sorted.end(), std::size_t{0});
+    std::ranges::stable_sort(sorted, std::less(), [&](std::size_t each) { return nameRanks[each]; });
+    return mapped<std::vector<VendorGroup>>(sorted,
+                                            [&](std::size_t each) { return std::move(groups[each]); });
 }
 
 } // namespace

@@ -43,10 +43,30 @@ QHash<Filter, RowSet> fixedSets(const PluginRows& rows)
     return sets;
 }
 
+/// Equal for names that are equal but for case, and in the order of `Text::less` for the others.
+std::vector<int> vendorNameRanks(const PluginRows& rows)
+{
+    QHash<QString, int> ranks;
+    for (const PluginRowPtr& row : rows)
+        ranks.insert(row->vendorName, 0);
+    auto names = mapped<std::vector<std::pair<QString, QString>>>(
+        ranks.keys(), [](const QString& name) { return std::pair(Text::lowercased(name), name); });
+    std::ranges::sort(names, Text::less, &std::pair<QString, QString>::first);
+    int rank = 0;
+    for (std::size_t at = 0; at < names.size(); ++at) {
+        if (at > 0 && Text::less(names[at - 1].first, names[at].first))
+            ++rank;
+        ranks[names[at].second] = rank;
+    }
+    return mapped<std::vector<int>>(rows,
+                                    [&](const PluginRowPtr& row) { return ranks.value(row->vendorName); });
+}
+
 } // namespace
 
 RowIndex::RowIndex(const PluginRows& rows)
-    : m_fixedSets(fixedSets(rows)), m_searchTexts(mapped<std::vector<QString>>(rows, searchText))
+    : m_fixedSets(fixedSets(rows)), m_searchTexts(mapped<std::vector<QString>>(rows, searchText)),
+      m_vendorNameRanks(vendorNameRanks(rows))
 {
     QHash<QString, int> numbersByVendor;
     QHash<QString, int> numbersByProduct;

@@ -26,6 +26,9 @@ public:
     int vendorNumber(int position) const { return m_vendorNumbers[position]; }
     qsizetype vendorCount() const { return m_positionsByVendor.size(); }
     int productNumber(int position) const { return m_productNumbers[position]; }
+    /// Sorting by it sorts by the vendor's name as the list shows it, ignoring case, without comparing
+    /// names.
+    int vendorNameRank(int position) const { return m_vendorNameRanks[position]; }
     qsizetype productCount() const { return m_positionsByProduct.size(); }
 
     RowSet none() const { return RowSet(m_installDates.size()); }
@@ -71,6 +74,7 @@ private:
     std::vector<QString> m_searchTexts;
     std::vector<int> m_vendorNumbers;
     std::vector<int> m_productNumbers;
+    std::vector<int> m_vendorNameRanks;
 };
 
 } // namespace wexla
