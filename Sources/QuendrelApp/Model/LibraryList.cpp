@@ -47,7 +47,8 @@ std::vector<VendorGroup> group(const Inventory& inventory, const Inventory::Orde
         int& group = groupOfVendor[index.vendorNumber(position)];
         if (group < 0) {
             group = int(groups.size());
-            groups.push_back({row->vendorKey, row->vendorName, {}});
+            const RowIndex::Vendor& vendor = index.vendor(index.vendorNumber(position));
+            groups.push_back({vendor.key, vendor.sharedName.value_or(row->vendorName), {}});
             nameRanks.push_back(index.vendorNameRank(position));
         }
         groups[group].plugins.push_back(row);

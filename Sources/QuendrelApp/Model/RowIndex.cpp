@@ -43,6 +43,12 @@ QHash<Filter, RowSet> fixedSets(const PluginRows& rows)
     return sets;
 }
 
+/// Apart from the original's memory.
+QString copied(const QString& text)
+{
+    return QString(text.constData(), text.size());
+}
+
 /// Equal for names that are equal but for case, and in the order of `Text::less` for the others.
 std::vector<int> vendorNameRanks(const PluginRows& rows)
 {
@@ -74,8 +80,12 @@ RowIndex::RowIndex(const PluginRows& rows)
         const PluginRow& row = *rows[position];
         if (!m_positionsByID.contains(row.id))
             m_positionsByID.insert(row.id, position);
-        if (!numbersByVendor.contains(row.vendorKey))
+        if (!numbersByVendor.contains(row.vendorKey)) {
             numbersByVendor.insert(row.vendorKey, numbersByVendor.size());
+            m_vendors.push_back({copied(row.vendorKey), copied(row.vendorName)});
+        }
+        if (Vendor& vendor = m_vendors[numbersByVendor[row.vendorKey]]; vendor.sharedName != row.vendorName)
+            vendor.sharedName.reset();
         if (!numbersByProduct.contains(row.productKey))
             numbersByProduct.insert(row.productKey, numbersByProduct.size());
         m_positionsByProduct[row.productKey].append(position);

@@ -25,6 +25,13 @@ public:
     /// The vendor keys and the product keys are numbered from 0, in the order of the rows.
     int vendorNumber(int position) const { return m_vendorNumbers[position]; }
     qsizetype vendorCount() const { return m_positionsByVendor.size(); }
+    /// The vendor's key, and the name of the vendor's rows where they all spell it alike.
+    struct Vendor {
+        QString key;
+        std::optional<QString> sharedName;
+    };
+    /// Kept together, apart from the rows, so that a list of many vendors reads little memory.
+    const Vendor& vendor(int number) const { return m_vendors[number]; }
     int productNumber(int position) const { return m_productNumbers[position]; }
     /// Sorting by it sorts by the vendor's name as the list shows it, ignoring case, without comparing
     /// names.
@@ -73,6 +80,7 @@ private:
     std::vector<std::optional<Date>> m_installDates;
     std::vector<QString> m_searchTexts;
     std::vector<int> m_vendorNumbers;
+    std::vector<Vendor> m_vendors;
     std::vector<int> m_productNumbers;
     std::vector<int> m_vendorNameRanks;
 };
