@@ -38,25 +38,35 @@ std::vector<VendorGroup> group(const Inventory& inventory, const Inventory::Orde
 {
     const RowIndex& index = inventory.index();
     // The groups stand in the order in which their vendors are met, until they are sorted by the name
-    // of each one's first row.
+    // of each one's first row. Each is made at its size, as a list of many vendors has many small groups.
     std::vector<int> groupOfVendor(index.vendorCount(), -1);
-    std::vector<VendorGroup> groups;
-    std::vector<int> nameRanks;
+    std::vector<int> firstPositions;
+    std::vector<qsizetype> sizes;
     for (const int position : order) {
-        const PluginRowPtr& row = inventory.rows()[position];
         int& group = groupOfVendor[index.vendorNumber(position)];
         if (group < 0) {
-            group = int(groups.size());
-            const RowIndex::Vendor& vendor = index.vendor(index.vendorNumber(position));
-            groups.push_back({vendor.key, vendor.sharedName.value_or(row->vendorName), {}});
-            nameRanks.push_back(index.vendorNameRank(position));
+            group = int(firstPositions.size());
+            firstPositions.push_back(position);
+            sizes.push_back(0);
         }
-        groups[group].plugins.push_back(row);
+        ++sizes[group];
     }
+
+    std::vector<VendorGroup> groups;
+    groups.reserve(firstPositions.size());
+    for (std::size_t group = 0; group < firstPositions.size(); ++group) {
+        const int first = firstPositions[group];
+        const RowIndex::Vendor& vendor = index.vendor(index.vendorNumber(first));
+        groups.push_back({vendor.key, vendor.sharedName.value_or(inventory.rows()[first]->vendorName), {}});
+        groups.back().plugins.reserve(sizes[group]);
+    }
+    for (const int position : order)
+        groups[groupOfVendor[index.vendorNumber(position)]].plugins.push_back(inventory.rows()[position]);
 
     std::vector<std::size_t> sorted(groups.size());
     std::iota(sorted.begin(), sorted.end(), std::size_t{0});
-    std::ranges::stable_sort(sorted, std::less(), [&](std::size_t each) { return nameRanks[each]; });
+    std::ranges::stable_sort(sorted, std::less(),
+                             [&](std::size_t each) { return index.vendorNameRank(firstPositions[each]); });
     return mapped<std::vector<VendorGroup>>(sorted,
                                             [&](std::size_t each) { return std::move(groups[each]); });
 }
