@@ -1,5 +1,7 @@
 #include "Support/Text.h"
 
+#include "Support/Collections.h"
+
 #include <QStringDecoder>
 #include <QUrl>
 
@@ -223,8 +225,13 @@ bool equal(const QString& a, const QString& b)
 
 QStringList sorted(QStringList texts)
 {
-    std::stable_sort(texts.begin(), texts.end(), less);
+    sortByKey(texts, composed, lessComposed);
     return texts;
+}
+
+bool lessComposed(const QString& a, const QString& b)
+{
+    return toIcu(a).compareCodePointOrder(toIcu(b)) < 0;
 }
 
 bool contains(const QString& text, const QString& needle)

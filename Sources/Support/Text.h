@@ -50,7 +50,10 @@ QStringList splitAtBlanks(const QString& text);
 std::weak_ordering compare(const QString& a, const QString& b);
 bool less(const QString& a, const QString& b);
 bool equal(const QString& a, const QString& b);
+/// As by `less`, composing each text once rather than at each comparison.
 QStringList sorted(QStringList texts);
+/// `less` for texts that are already `composed`: a sort that composes its keys once orders by it.
+bool lessComposed(const QString& a, const QString& b);
 
 /// Unlike `QString::contains`, false for an empty needle.
 bool contains(const QString& text, const QString& needle);

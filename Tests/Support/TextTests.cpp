@@ -29,6 +29,9 @@ TEST(Text, PlainOrderIsByCodePointAndPeoplesOrderIsNot)
 {
     // In UTF-16 the emoji's surrogates would sort before U+FF21.
     EXPECT_THAT(Text::sorted({"🎸", "\uFF21", "b", "Z"}), ElementsAre("Z", "b", "\uFF21", "🎸"));
+    // Canonically equivalent texts sort as one, in the order they came.
+    EXPECT_THAT(Text::sorted({"Cafe\u0301 b", "Café", "Cafe\u0301"}),
+                ElementsAre("Café", "Cafe\u0301", "Cafe\u0301 b"));
     EXPECT_TRUE(Collation::less("école", "Zoo"));
     EXPECT_EQ(Collation::compare("Alpha", "alpha"), 0);
 }

@@ -45,10 +45,11 @@ std::vector<PluginRows> sortedProducts(const Inventory& inventory, const RowSet&
 
     const auto vendorAndName = [](const PluginRows& product) {
         const Plugin& first = product.front()->plugin;
-        return std::array{Text::lowercased(first.manufacturer.value_or("")), Text::lowercased(first.name)};
+        return std::array{Text::composed(Text::lowercased(first.manufacturer.value_or(""))),
+                          Text::composed(Text::lowercased(first.name))};
     };
     sortByKey(products, vendorAndName, [](const auto& a, const auto& b) {
-        return std::ranges::lexicographical_compare(a, b, Text::less);
+        return std::ranges::lexicographical_compare(a, b, Text::lessComposed);
     });
     return products;
 }
