@@ -231,7 +231,8 @@ QStringList sorted(QStringList texts)
 
 bool lessComposed(const QString& a, const QString& b)
 {
-    return toIcu(a).compareCodePointOrder(toIcu(b)) < 0;
+    const auto units = [](const QString& text) { return reinterpret_cast<const UChar*>(text.utf16()); };
+    return u_strCompare(units(a), int32_t(a.size()), units(b), int32_t(b.size()), true) < 0;
 }
 
 bool contains(const QString& text, const QString& needle)
