@@ -1,7 +1,6 @@
 #include "QuendrelApp/Model/LibraryList.h"
 
 #include "Support/Collections.h"
-#include "Support/Text.h"
 
 #include <numeric>
 

@@ -43,7 +43,7 @@ QHash<Filter, RowSet> fixedSets(const PluginRows& rows)
     return sets;
 }
 
-/// Apart from the original's memory.
+/// A copy that shares no memory with the original, so that those of the vendors lie together.
 QString copied(const QString& text)
 {
     return QString(text.constData(), text.size());

@@ -25,6 +25,9 @@ public:
     /// The vendor keys and the product keys are numbered from 0, in the order of the rows.
     int vendorNumber(int position) const { return m_vendorNumbers[position]; }
     qsizetype vendorCount() const { return m_positionsByVendor.size(); }
+    int productNumber(int position) const { return m_productNumbers[position]; }
+    qsizetype productCount() const { return m_positionsByProduct.size(); }
+
     /// The vendor's key, and the name of the vendor's rows where they all spell it alike.
     struct Vendor {
         QString key;
@@ -32,11 +35,8 @@ public:
     };
     /// Kept together, apart from the rows, so that a list of many vendors reads little memory.
     const Vendor& vendor(int number) const { return m_vendors[number]; }
-    int productNumber(int position) const { return m_productNumbers[position]; }
-    /// Sorting by it sorts by the vendor's name as the list shows it, ignoring case, without comparing
-    /// names.
+    /// Sorting by it sorts by the row's vendor name, ignoring case, without comparing names.
     int vendorNameRank(int position) const { return m_vendorNameRanks[position]; }
-    qsizetype productCount() const { return m_positionsByProduct.size(); }
 
     RowSet none() const { return RowSet(m_installDates.size()); }
     /// For the filters that depend on the plug-ins alone; no rows for any other.
