@@ -94,6 +94,18 @@ TEST(LibraryList, SpellingsOfOneVendorShareAGroup)
     EXPECT_EQ(groups.back().plugins.size(), 2);
 }
 
+TEST(LibraryList, GroupsStandInThePlainOrderOfTheirNamesIgnoringCase)
+{
+    const Library library{
+        Inventory({makePlugin("A", "zeta"), makePlugin("B", "Écho Labs"), makePlugin("C", "Beta"),
+                   makePlugin("D", "alpha"), makePlugin("E", "delta")})};
+
+    const auto groups = LibraryList::make(library, MarkedRows(library), {}, now).vendorGroups;
+
+    EXPECT_THAT(mapped<QStringList>(groups, &VendorGroup::vendor),
+                ElementsAre("alpha", "Beta", "delta", "zeta", "Écho Labs"));
+}
+
 TEST(LibraryList, TheSearchIsOneSubstringOfTheNameOrTheVendor)
 {
     const Library library{Inventory(
