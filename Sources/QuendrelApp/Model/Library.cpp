@@ -59,14 +59,26 @@ MarkedRows::MarkedRows(const Library& library)
     m_starred = index.ofProducts(library.starred);
 
     m_offeredUpdate = index.none();
-    m_pendingUpdate = index.none();
     for (const auto& [id, update] : library.updates.asKeyValueRange()) {
         const std::optional<int> position = index.position(id);
-        if (!position || !isOffered(update, library.hidePaidUpgrades))
-            continue;
-        m_offeredUpdate.setBit(*position);
-        m_pendingUpdate.setBit(*position, library.isPending(update, *library.inventory.rows()[*position]));
+        if (position && isOffered(update, library.hidePaidUpgrades))
+            m_offeredUpdate.setBit(*position);
     }
+    // As `isPending` has it, but visiting the rows of each snooze and mark rather than looking each
+    // offered row up in the marks, which are sorted by key and so slow to search.
+    m_pendingUpdate = m_offeredUpdate;
+    const auto setAside = [&](const VersionMarks& marks, const auto& markedVersion) {
+        for (const auto& [productKey, version] : marks.asKeyValueRange()) {
+            for (const int position : index.positionsOfProduct(productKey)) {
+                if (m_offeredUpdate[position]
+                    && markedVersion(*library.inventory.rows()[position]) == version)
+                    m_pendingUpdate.clearBit(position);
+            }
+        }
+    };
+    setAside(library.snoozedUpdates,
+             [&](const PluginRow& row) { return library.updates.value(row.id).latestVersion; });
+    setAside(library.manualUpToDate, [](const PluginRow& row) { return row.plugin.version; });
 
     // As `namedList`, the first list of an id holds.
     for (const NamedList& list : library.namedLists) {
