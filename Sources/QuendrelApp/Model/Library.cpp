@@ -60,8 +60,10 @@ MarkedRows::MarkedRows(const Library& library)
 
     m_offeredUpdate = index.none();
     for (const auto& [id, update] : library.updates.asKeyValueRange()) {
-        const std::optional<int> position = index.position(id);
-        if (position && isOffered(update, library.hidePaidUpgrades))
+        // Most plug-ins have a result, and few of them an offer.
+        if (!isOffered(update, library.hidePaidUpgrades))
+            continue;
+        if (const std::optional<int> position = index.position(id))
             m_offeredUpdate.setBit(*position);
     }
     // As `isPending` has it, but visiting the rows of each snooze and mark rather than looking each
