@@ -2,7 +2,7 @@
 
 #include "Support/Collections.h"
 
-#include <numeric>
+#include <algorithm>
 
 namespace wexla {
 namespace {
@@ -62,12 +62,15 @@ std::vector<VendorGroup> group(const Inventory& inventory, const Inventory::Orde
     for (const int position : order)
         groups[groupOfVendor[index.vendorNumber(position)]].plugins.push_back(inventory.rows()[position]);
 
-    std::vector<std::size_t> sorted(groups.size());
-    std::iota(sorted.begin(), sorted.end(), std::size_t{0});
-    std::ranges::stable_sort(sorted, std::less(),
-                             [&](std::size_t each) { return index.vendorNameRank(firstPositions[each]); });
+    // Each group's rank is read once: sorting by a projection would read the index at every comparison,
+    // and a large index does not fit the cache. Groups of one rank keep the order in which they are met.
+    std::vector<std::pair<int, std::size_t>> sorted;
+    sorted.reserve(groups.size());
+    for (std::size_t group = 0; group < groups.size(); ++group)
+        sorted.emplace_back(index.vendorNameRank(firstPositions[group]), group);
+    std::ranges::sort(sorted);
     return mapped<std::vector<VendorGroup>>(sorted,
-                                            [&](std::size_t each) { return std::move(groups[each]); });
+                                            [&](const auto& each) { return std::move(groups[each.second]); });
 }
 
 } // namespace
