@@ -51,36 +51,41 @@ bool Library::isPending(const UpdateInfo& update, const PluginRow& row) const
            && !isManuallyUpToDate(row);
 }
 
-MarkedRows::MarkedRows(const Library& library)
+OfferedUpdates::OfferedUpdates(const Library& library) : m_rows(library.inventory.index().none())
+{
+    for (const auto& [id, update] : library.updates.asKeyValueRange()) {
+        // Most plug-ins have a result, and few of them an offer.
+        if (!isOffered(update, library.hidePaidUpgrades))
+            continue;
+        if (const std::optional<int> position = library.inventory.index().position(id)) {
+            m_rows.setBit(*position);
+            m_latestVersions.insert(*position, update.latestVersion);
+        }
+    }
+}
+
+MarkedRows::MarkedRows(const Library& library, const OfferedUpdates& offered)
 {
     const RowIndex& index = library.inventory.index();
     m_visible = ~(index.ofProducts(library.hiddenProducts) | index.ofVendors(library.hiddenVendors));
     m_pinned = index.ofProducts(library.pinned);
     m_starred = index.ofProducts(library.starred);
 
-    m_offeredUpdate = index.none();
-    for (const auto& [id, update] : library.updates.asKeyValueRange()) {
-        // Most plug-ins have a result, and few of them an offer.
-        if (!isOffered(update, library.hidePaidUpgrades))
-            continue;
-        if (const std::optional<int> position = index.position(id))
-            m_offeredUpdate.setBit(*position);
-    }
     // As `isPending` has it, but visiting the rows of each snooze and mark rather than looking each
     // offered row up in the marks, which are sorted by key and so slow to search.
+    m_offeredUpdate = offered.rows();
     m_pendingUpdate = m_offeredUpdate;
     const auto setAside = [&](const VersionMarks& marks, const auto& markedVersion) {
         for (const auto& [productKey, version] : marks.asKeyValueRange()) {
             for (const int position : index.positionsOfProduct(productKey)) {
-                if (m_offeredUpdate[position]
-                    && markedVersion(*library.inventory.rows()[position]) == version)
+                if (m_offeredUpdate[position] && markedVersion(position) == version)
                     m_pendingUpdate.clearBit(position);
             }
         }
     };
-    setAside(library.snoozedUpdates,
-             [&](const PluginRow& row) { return library.updates.value(row.id).latestVersion; });
-    setAside(library.manualUpToDate, [](const PluginRow& row) { return row.plugin.version; });
+    setAside(library.snoozedUpdates, [&](int position) { return offered.latestVersion(position); });
+    setAside(library.manualUpToDate,
+             [&](int position) { return library.inventory.rows()[position]->plugin.version; });
 
     // As `namedList`, the first list of an id holds.
     for (const NamedList& list : library.namedLists) {

@@ -39,13 +39,33 @@ struct Library {
     bool isPending(const UpdateInfo& update, const PluginRow& row) const;
 };
 
+/// The rows whose update is on offer, and the version that each is offered. Each result is found by the
+/// plug-in's id, a long text, which makes these the slowest rows to find in a large library; they follow
+/// the update results, which change far less often than the user's marks.
+class OfferedUpdates {
+public:
+    OfferedUpdates() = default;
+    explicit OfferedUpdates(const Library& library);
+
+    /// Not paid upgrades that are left out.
+    const RowSet& rows() const { return m_rows; }
+    /// Of an offered row.
+    std::optional<QString> latestVersion(int position) const { return m_latestVersions.value(position); }
+
+private:
+    RowSet m_rows;
+    QHash<int, std::optional<QString>> m_latestVersions;
+};
+
 /// The rows that the user's marks and the update results pick out of a library. Those maps outgrow the
 /// processor's cache in a large library, so their rows are found once for each change to them, and a
 /// filter or a count then visits only bits.
 class MarkedRows {
 public:
     MarkedRows() = default;
-    explicit MarkedRows(const Library& library);
+    explicit MarkedRows(const Library& library) : MarkedRows(library, OfferedUpdates(library)) {}
+    /// With the offered updates already found for the library's results.
+    MarkedRows(const Library& library, const OfferedUpdates& offered);
 
     /// Neither the product nor the vendor is hidden.
     const RowSet& visible() const { return m_visible; }

@@ -32,6 +32,8 @@ void ScanModel::announce(Changes changes)
 {
     if (changes & libraryListInputs)
         m_markedRows.reset();
+    if (changes & Change::inventory)
+        m_offeredUpdates.reset();
     if (!m_pendingChanges) {
         QMetaObject::invokeMethod(
             this, [this] { Q_EMIT changed(std::exchange(m_pendingChanges, {})); }, Qt::QueuedConnection);
@@ -41,8 +43,13 @@ void ScanModel::announce(Changes changes)
 
 const MarkedRows& ScanModel::markedRows() const
 {
-    if (!m_markedRows)
-        m_markedRows.emplace(m_library);
+    if (!m_markedRows) {
+        // While the results are those found from, they share their data, and comparing them is quick.
+        if (!m_offeredUpdates || m_offeredUpdates->updates != m_library.updates
+            || m_offeredUpdates->hidePaidUpgrades != m_library.hidePaidUpgrades)
+            m_offeredUpdates.emplace(m_library.updates, m_library.hidePaidUpgrades, OfferedUpdates(m_library));
+        m_markedRows.emplace(m_library, m_offeredUpdates->rows);
+    }
     return *m_markedRows;
 }
 

@@ -388,6 +388,14 @@ private:
     Library m_library;
     /// None until it is asked for after a change.
     mutable std::optional<MarkedRows> m_markedRows;
+    /// The offered updates, with what they were found from. The user's marks change them not, so they
+    /// are found again only when the results or the setting are no longer those, or for a new inventory.
+    struct OfferedMemo {
+        UpdateResults updates;
+        bool hidePaidUpgrades = false;
+        OfferedUpdates rows;
+    };
+    mutable std::optional<OfferedMemo> m_offeredUpdates;
     LibraryList m_list;
     QUuid m_inventoryRevision = QUuid::createUuid();
     bool m_hasCompletedScan = false;
