@@ -59,7 +59,8 @@ OfferedUpdates::OfferedUpdates(const Library& library) : m_rows(library.inventor
             continue;
         if (const std::optional<int> position = library.inventory.index().position(id)) {
             m_rows.setBit(*position);
-            m_latestVersions.insert(*position, update.latestVersion);
+            m_offers.insert(*position,
+                            {update.latestVersion, library.inventory.rows()[*position]->plugin.version});
         }
     }
 }
@@ -69,39 +70,47 @@ MarkedRows::MarkedRows(const Library& library, const OfferedUpdates& offered)
     const RowIndex& index = library.inventory.index();
     m_visible = ~(index.ofProducts(library.hiddenProducts) | index.ofVendors(library.hiddenVendors));
     m_pinned = index.ofProducts(library.pinned);
-    m_starred = index.ofProducts(library.starred);
+
+    // Each key is looked up once: in a large library each lookup is a read of memory that the
+    // processor's cache does not hold.
+    m_starred = index.none();
+    m_starredCount = std::ranges::count_if(library.starred, [&](const QString& key) {
+        const QList<int> positions = index.positionsOfProduct(key);
+        for (const int position : positions)
+            m_starred.setBit(position);
+        return positions.isEmpty()
+               || std::ranges::any_of(positions, [&](int each) { return m_visible[each]; });
+    });
 
     // As `isPending` has it, but visiting the rows of each snooze and mark rather than looking each
     // offered row up in the marks, which are sorted by key and so slow to search.
     m_offeredUpdate = offered.rows();
     m_pendingUpdate = m_offeredUpdate;
-    const auto setAside = [&](const VersionMarks& marks, const auto& markedVersion) {
+    const auto setAside = [&](const VersionMarks& marks,
+                              std::optional<QString> OfferedUpdates::Offer::*marked) {
         for (const auto& [productKey, version] : marks.asKeyValueRange()) {
             for (const int position : index.positionsOfProduct(productKey)) {
-                if (m_offeredUpdate[position] && markedVersion(position) == version)
+                if (m_offeredUpdate[position] && offered.offer(position).*marked == version)
                     m_pendingUpdate.clearBit(position);
             }
         }
     };
-    setAside(library.snoozedUpdates, [&](int position) { return offered.latestVersion(position); });
-    setAside(library.manualUpToDate,
-             [&](int position) { return library.inventory.rows()[position]->plugin.version; });
+    setAside(library.snoozedUpdates, &OfferedUpdates::Offer::latestVersion);
+    setAside(library.manualUpToDate, &OfferedUpdates::Offer::installedVersion);
 
     // As `namedList`, the first list of an id holds.
     for (const NamedList& list : library.namedLists) {
         if (m_lists.contains(list.id))
             continue;
-        const qsizetype installed = std::ranges::count_if(list.productKeys, [&](const QString& key) {
-            return library.inventory.productKeyIndex().contains(key);
-        });
-        m_lists.insert(list.id, {index.ofProducts(list.productKeys), installed});
+        ListMembers& members = m_lists[list.id];
+        members.rows = index.none();
+        for (const QString& key : list.productKeys) {
+            const QList<int> positions = index.positionsOfProduct(key);
+            members.installedCount += !positions.isEmpty();
+            for (const int position : positions)
+                members.rows.setBit(position);
+        }
     }
-
-    m_starredCount = std::ranges::count_if(library.starred, [&](const QString& key) {
-        const QList<int> positions = index.positionsOfProduct(key);
-        return positions.isEmpty()
-               || std::ranges::any_of(positions, [&](int each) { return m_visible[each]; });
-    });
 }
 
 RowSet MarkedRows::ofList(const QString& listID) const

@@ -49,12 +49,18 @@ public:
 
     /// Not paid upgrades that are left out.
     const RowSet& rows() const { return m_rows; }
+
+    struct Offer {
+        std::optional<QString> latestVersion;
+        /// The row's own version, which a mark names.
+        std::optional<QString> installedVersion;
+    };
     /// Of an offered row.
-    std::optional<QString> latestVersion(int position) const { return m_latestVersions.value(position); }
+    const Offer& offer(int position) const { return *m_offers.constFind(position); }
 
 private:
     RowSet m_rows;
-    QHash<int, std::optional<QString>> m_latestVersions;
+    QHash<int, Offer> m_offers;
 };
 
 /// The rows that the user's marks and the update results pick out of a library. Those maps outgrow the

@@ -46,8 +46,10 @@ const MarkedRows& ScanModel::markedRows() const
     if (!m_markedRows) {
         // While the results are those found from, they share their data, and comparing them is quick.
         if (!m_offeredUpdates || m_offeredUpdates->updates != m_library.updates
-            || m_offeredUpdates->hidePaidUpgrades != m_library.hidePaidUpgrades)
-            m_offeredUpdates.emplace(m_library.updates, m_library.hidePaidUpgrades, OfferedUpdates(m_library));
+            || m_offeredUpdates->hidePaidUpgrades != m_library.hidePaidUpgrades) {
+            m_offeredUpdates.emplace(m_library.updates, m_library.hidePaidUpgrades,
+                                     OfferedUpdates(m_library));
+        }
         m_markedRows.emplace(m_library, m_offeredUpdates->rows);
     }
     return *m_markedRows;
