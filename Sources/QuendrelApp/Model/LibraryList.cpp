@@ -33,41 +33,48 @@ PluginRows rowsAt(const Inventory& inventory, const Inventory::Order& order)
     return rows;
 }
 
-std::vector<VendorGroup> group(const Inventory& inventory, const Inventory::Order& order)
+/// The rows are those at the positions of `order`. In a large library the index's tables do not fit the
+/// processor's cache, so each is read once for each row, and once for each group.
+std::vector<VendorGroup> group(const Inventory& inventory, const Inventory::Order& order,
+                               const PluginRows& rows)
 {
     const RowIndex& index = inventory.index();
     // The groups stand in the order in which their vendors are met, until they are sorted by the name
     // of each one's first row. Each is made at its size, as a list of many vendors has many small groups.
     std::vector<int> groupOfVendor(index.vendorCount(), -1);
-    std::vector<int> firstPositions;
-    std::vector<qsizetype> sizes;
-    for (const int position : order) {
-        int& group = groupOfVendor[index.vendorNumber(position)];
+    std::vector<int> groupOfRow;
+    groupOfRow.reserve(order.size());
+    struct Met {
+        int vendor;
+        std::size_t firstRow;
+        qsizetype size = 0;
+    };
+    std::vector<Met> met;
+    for (std::size_t row = 0; row < order.size(); ++row) {
+        const int vendor = index.vendorNumber(order[row]);
+        int& group = groupOfVendor[vendor];
         if (group < 0) {
-            group = int(firstPositions.size());
-            firstPositions.push_back(position);
-            sizes.push_back(0);
+            group = int(met.size());
+            met.push_back({vendor, row});
         }
-        ++sizes[group];
+        ++met[group].size;
+        groupOfRow.push_back(group);
     }
 
     std::vector<VendorGroup> groups;
-    groups.reserve(firstPositions.size());
-    for (std::size_t group = 0; group < firstPositions.size(); ++group) {
-        const int first = firstPositions[group];
-        const RowIndex::Vendor& vendor = index.vendor(index.vendorNumber(first));
-        groups.push_back({vendor.key, vendor.sharedName.value_or(inventory.rows()[first]->vendorName), {}});
-        groups.back().plugins.reserve(sizes[group]);
-    }
-    for (const int position : order)
-        groups[groupOfVendor[index.vendorNumber(position)]].plugins.push_back(inventory.rows()[position]);
-
-    // Each group's rank is read once: sorting by a projection would read the index at every comparison,
-    // and a large index does not fit the cache. Groups of one rank keep the order in which they are met.
+    groups.reserve(met.size());
+    // Groups of one rank keep the order in which they are met.
     std::vector<std::pair<int, std::size_t>> sorted;
-    sorted.reserve(groups.size());
-    for (std::size_t group = 0; group < groups.size(); ++group)
-        sorted.emplace_back(index.vendorNameRank(firstPositions[group]), group);
+    sorted.reserve(met.size());
+    for (const Met& each : met) {
+        sorted.emplace_back(index.vendorNameRank(order[each.firstRow]), groups.size());
+        const RowIndex::Vendor& vendor = index.vendor(each.vendor);
+        groups.push_back({vendor.key, vendor.sharedName.value_or(rows[each.firstRow]->vendorName), {}});
+        groups.back().plugins.reserve(each.size);
+    }
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        groups[groupOfRow[row]].plugins.push_back(rows[row]);
+
     std::ranges::sort(sorted);
     return mapped<std::vector<VendorGroup>>(sorted,
                                             [&](const auto& each) { return std::move(groups[each.second]); });
@@ -88,7 +95,12 @@ LibraryList LibraryList::make(const Library& library, const MarkedRows& marked, 
     std::ranges::stable_partition(exported, [&](int position) { return pinned[position]; });
     const Inventory::Order displayed = filtered(exported, [&](int position) { return visible[position]; });
 
-    return {rowsAt(inventory, displayed), group(inventory, displayed), rowsAt(inventory, exported)};
+    PluginRows displayedRows = rowsAt(inventory, displayed);
+    std::vector<VendorGroup> groups = group(inventory, displayed, displayedRows);
+    // Most often nothing listed is hidden, and the rows are those just read.
+    PluginRows exportedRows =
+        exported.size() == displayed.size() ? displayedRows : rowsAt(inventory, exported);
+    return {std::move(displayedRows), std::move(groups), std::move(exportedRows)};
 }
 
 qsizetype LibraryList::visibleCount(const Library& library, const MarkedRows& marked, const Filter& filter,
