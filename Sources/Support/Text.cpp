@@ -225,13 +225,24 @@ bool equal(const QString& a, const QString& b)
 
 QStringList sorted(QStringList texts)
 {
-    sortByKey(texts, composed, lessComposed);
-    return texts;
+    // Only the texts that composing changes are copied. The others are compared where they lie: a copy
+    // would write to each one's count of references, and those of a long list lie all over memory.
+    std::vector<QString> changed;
+    changed.reserve(texts.size());
+    std::vector<QStringView> keys;
+    keys.reserve(texts.size());
+    for (const QString& text : std::as_const(texts))
+        keys.push_back(isAscii(text) ? QStringView(text) : QStringView(changed.emplace_back(composed(text))));
+
+    std::vector<qsizetype> order(keys.size());
+    std::iota(order.begin(), order.end(), qsizetype{0});
+    std::ranges::stable_sort(order, [&](qsizetype a, qsizetype b) { return lessComposed(keys[a], keys[b]); });
+    return mapped<QStringList>(order, [&](qsizetype index) { return std::move(texts[index]); });
 }
 
-bool lessComposed(const QString& a, const QString& b)
+bool lessComposed(QStringView a, QStringView b)
 {
-    const auto units = [](const QString& text) { return reinterpret_cast<const UChar*>(text.utf16()); };
+    const auto units = [](QStringView text) { return reinterpret_cast<const UChar*>(text.utf16()); };
     return u_strCompare(units(a), int32_t(a.size()), units(b), int32_t(b.size()), true) < 0;
 }
 

@@ -53,7 +53,7 @@ bool equal(const QString& a, const QString& b);
 /// As by `less`, composing each text once rather than at each comparison.
 QStringList sorted(QStringList texts);
 /// `less` for texts that are already `composed`: a sort that composes its keys once orders by it.
-bool lessComposed(const QString& a, const QString& b);
+bool lessComposed(QStringView a, QStringView b);
 
 /// Unlike `QString::contains`, false for an empty needle.
 bool contains(const QString& text, const QString& needle);
