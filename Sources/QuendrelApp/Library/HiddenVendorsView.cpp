@@ -64,7 +64,7 @@ ListRow HiddenVendorsView::vendorRow(const QString& key)
 
 ListRow HiddenVendorsView::productRow(const QString& key)
 {
-    return hiddenRow("product:" + key, m_model.productName(key),
+    return hiddenRow("product:" + key, m_model.hiddenProductName(key),
                      [this, key] { m_model.unhideProductKeys({key}, localized("Show")); });
 }
 

@@ -68,7 +68,15 @@ OfferedUpdates::OfferedUpdates(const Library& library) : m_rows(library.inventor
 MarkedRows::MarkedRows(const Library& library, const OfferedUpdates& offered)
 {
     const RowIndex& index = library.inventory.index();
-    m_visible = ~(index.ofProducts(library.hiddenProducts) | index.ofVendors(library.hiddenVendors));
+    RowSet hidden = index.ofVendors(library.hiddenVendors);
+    for (const QString& key : library.hiddenProducts) {
+        const QList<int> positions = index.positionsOfProduct(key);
+        if (!positions.isEmpty())
+            m_hiddenProductNames.insert(key, library.inventory.rows()[positions.first()]->plugin.name);
+        for (const int position : positions)
+            hidden.setBit(position);
+    }
+    m_visible = ~hidden;
     m_pinned = index.ofProducts(library.pinned);
 
     // Each key is looked up once: in a large library each lookup is a read of memory that the

@@ -87,6 +87,8 @@ public:
     qsizetype installedCount(const QString& listID) const;
     /// Starred products, installed or not, apart from those that are wholly hidden.
     qsizetype starredCount() const { return m_starredCount; }
+    /// The name of the first row of each hidden product that is installed, by key.
+    const QHash<QString, QString>& hiddenProductNames() const { return m_hiddenProductNames; }
 
 private:
     struct ListMembers {
@@ -102,6 +104,7 @@ private:
     /// By list id.
     QHash<QString, ListMembers> m_lists;
     qsizetype m_starredCount = 0;
+    QHash<QString, QString> m_hiddenProductNames;
 };
 
 } // namespace wexla

@@ -102,6 +102,10 @@ public:
     /// Names for keys, also of what is no longer installed.
     QString canonicalVendorName(const QString& vendorKey) const;
     QString productName(const QString& productKey) const;
+    /// The same for a hidden product, found with the rows of the user's marks. The Hidden screen asks
+    /// it of every hidden product, and finding each one's row by its key reads a table of the whole
+    /// library.
+    QString hiddenProductName(const QString& productKey) const;
 
     SessionCompare::Index sessionInventoryIndex() const;
 

@@ -155,6 +155,13 @@ QString ScanModel::productName(const QString& productKey) const
     return installed ? installed->plugin.name : nameFromProductKey(productKey);
 }
 
+QString ScanModel::hiddenProductName(const QString& productKey) const
+{
+    const QHash<QString, QString>& names = markedRows().hiddenProductNames();
+    const auto installed = names.constFind(productKey);
+    return installed != names.constEnd() ? *installed : productName(productKey);
+}
+
 SessionCompare::Index ScanModel::sessionInventoryIndex() const
 {
     return {mapped<std::vector<InstalledItem>>(plugins(), installedItem),
