@@ -44,13 +44,14 @@ void ScanModel::announce(Changes changes)
 const MarkedRows& ScanModel::markedRows() const
 {
     if (!m_markedRows) {
-        // While the results are those found from, they share their data, and comparing them is quick.
+        // While the results are those that they were found from, the two share their data and compare at
+        // once.
         if (!m_offeredUpdates || m_offeredUpdates->updates != m_library.updates
             || m_offeredUpdates->hidePaidUpgrades != m_library.hidePaidUpgrades) {
             m_offeredUpdates.emplace(m_library.updates, m_library.hidePaidUpgrades,
                                      OfferedUpdates(m_library));
         }
-        m_markedRows.emplace(m_library, m_offeredUpdates->rows);
+        m_markedRows.emplace(m_library, m_offeredUpdates->offered);
     }
     return *m_markedRows;
 }

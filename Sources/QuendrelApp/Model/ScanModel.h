@@ -392,12 +392,12 @@ private:
     Library m_library;
     /// None until it is asked for after a change.
     mutable std::optional<MarkedRows> m_markedRows;
-    /// The offered updates, with what they were found from. The user's marks change them not, so they
-    /// are found again only when the results or the setting are no longer those, or for a new inventory.
+    /// The offered updates, with what they were found from. The user's marks do not change them, so they
+    /// are found again only when the results or the setting differ from these, or for a new inventory.
     struct OfferedMemo {
         UpdateResults updates;
         bool hidePaidUpgrades = false;
-        OfferedUpdates rows;
+        OfferedUpdates offered;
     };
     mutable std::optional<OfferedMemo> m_offeredUpdates;
     LibraryList m_list;
