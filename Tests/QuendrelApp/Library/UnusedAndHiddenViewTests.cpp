@@ -38,17 +38,22 @@ TEST_F(SetAside, RestoringTheLastUnusedBundleLeavesTheEmptyState)
 
 TEST_F(SetAside, HiddenVendorsAndProductsAreShownAgainOneByOne)
 {
+    // An installed product is named as its plug-in spells it, one that is gone as its key has it.
+    install({.name = "deEsser", .vendor = "Beta"});
+    scan();
+    const Plugin installed = plugin("deEsser");
     const Plugin gone = makePlugin("Old echo 3");
     model().hideVendorKey("zeta", "Hide");
     model().hideVendorKey("acme", "Hide");
-    model().hideProducts({gone});
+    model().hideProducts({gone, installed});
     settle();
     auto& view = show(new HiddenVendorsView(model(), screenServices));
     auto& list = find<RowList>(view, "hiddenList");
-    EXPECT_THAT(visibleTexts(view),
-                ElementsAre("Vendors", "Acme, Show", "zeta, Show", "Plugins", "Old Echo 3, Show"));
+    EXPECT_THAT(visibleTexts(view), ElementsAre("Vendors", "Acme, Show", "zeta, Show", "Plugins",
+                                                "Old Echo 3, Show", "deEsser, Show"));
 
-    for (const QString& id : QStringList{"vendor:acme", "product:" + gone.productKey(), "vendor:zeta"}) {
+    for (const QString& id : QStringList{"vendor:acme", "product:" + gone.productKey(),
+                                         "product:" + installed.productKey(), "vendor:zeta"}) {
         clickInRow(list, id, "show");
         settle();
     }
