@@ -3,6 +3,8 @@
 #include "Helpers/Model/ModelHarness.h"
 #include "Support/Collation.h"
 #include "Support/Collections.h"
+#include "Support/Text.h"
+#include "Support/Uuid.h"
 #include "WexlaLocalizationKit/FormatString.h"
 
 #include <QCoreApplication>
@@ -11,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <vector>
 
@@ -33,15 +36,23 @@ constexpr int rounds = 11;
 constexpr int measurementCount = 5;
 constexpr auto searches = std::to_array({"", "e", "vintage verb", "nothing like it"});
 
-qsizetype repeatsPerSample(qsizetype size)
+template <class Value>
+using BySize = std::array<Value, sizes.size()>;
+
+qsizetype repeatsPerSample(qsizetype size, int rows = rowsPerSample)
 {
-    return std::max<qsizetype>(1, rowsPerSample / size);
+    return std::max<qsizetype>(1, rows / size);
 }
 
-std::vector<Plugin> everyNth(const std::vector<Plugin>& plugins, int step)
+std::vector<Plugin> everyNth(const std::vector<Plugin>& plugins, int step, int first = 0)
 {
     int position = 0;
-    return filtered(plugins, [&](const Plugin&) { return position++ % step == 0; });
+    return filtered(plugins, [&](const Plugin&) { return position++ % step == first; });
+}
+
+QStringList productKeys(const std::vector<Plugin>& plugins)
+{
+    return Text::sorted(mapped<QSet<QString>>(plugins, &Plugin::productKey).values());
 }
 
 void readSidebar(const ScanModel& model)
@@ -57,30 +68,119 @@ void readSidebar(const ScanModel& model)
         throw Error("The sidebar is empty.");
 }
 
-/// A model of the library with hidden plug-ins, stars, a pin, a named list and updates, in a home
-/// of its own.
+const QString namedListID = "6F1D2C4B-3A5E-4F70-8B19-2D6C0E9A7B35";
+
+/// What the user has marked, in numbers that grow with the library, as the sidebar's slices read it:
+/// stars, a pin, a named list, hidden vendors and products, and snoozed and marked updates among
+/// those on offer.
+UserData markedUp(const std::vector<Plugin>& plugins, const std::vector<Plugin>& offered)
+{
+    UserData data;
+    data.starred = productKeys(everyNth(plugins, 37));
+    data.pinned = {plugins[1].productKey()};
+    data.namedLists.push_back({namedListID, "Mixing", productKeys(everyNth(plugins, 53)), Date::now()});
+    data.hiddenVendors = mapped<QSet<QString>>(everyNth(plugins, 997), vendorKeyOf);
+    data.hiddenVendors.insert(vendorKeyOf(plugins.back()));
+    data.hiddenProducts = mapped<QSet<QString>>(everyNth(plugins, 101), &Plugin::productKey);
+    for (const Plugin& plugin : everyNth(offered, 3))
+        data.snoozedUpdates.insert(plugin.productKey(), "6.0");
+    for (const Plugin& plugin : everyNth(offered, 3, 1))
+        data.manualUpToDate.insert(plugin.productKey(), *plugin.version);
+    return data;
+}
+
+/// Refreshes the list for the filter, and returns how many rows it shows.
+qsizetype listed(ScanModel& model, const Filter& filter, bool isAscending)
+{
+    model.refresh(filter, "", SortKey::name, isAscending);
+    return std::ssize(model.displayedRows());
+}
+
+/// A slice of the library in the sidebar. Choosing it refreshes the list for its filter, and for a
+/// screen of its own what that screen asks of the model; it returns what it shows and the count beside
+/// it, so that an empty slice is found.
+struct Slice {
+    QString name;
+    std::function<qsizetype(ScanModel&, bool isAscending)> choose;
+};
+
+std::vector<Slice> sidebarSlices()
+{
+    std::vector<Slice> slices{
+        {"Starred",
+         [](ScanModel& model, bool isAscending) {
+             return listed(model, Filter::starred, isAscending) + model.starredCount();
+         }},
+        {"the named list",
+         [](ScanModel& model, bool isAscending) {
+             return listed(model, Filter::ofList(namedListID), isAscending)
+                    + model.namedListInstalledCount(namedListID).installed;
+         }},
+        {"Updates",
+         [](ScanModel& model, bool isAscending) {
+             return listed(model, Filter::updateAvailable, isAscending) + model.effectiveUpdateCount();
+         }},
+        // The names that the Hidden screen shows.
+        {"Hidden",
+         [](ScanModel& model, bool isAscending) {
+             listed(model, Filter::hiddenVendors, isAscending);
+             QStringList names;
+             for (const QString& key : Text::sorted(model.hiddenVendors().values()))
+                 names.append(model.canonicalVendorName(key));
+             for (const QString& key : Text::sorted(model.hiddenProducts().values()))
+                 names.append(model.productName(key));
+             return names.size();
+         }},
+    };
+    for (const PluginFormat format : allCases<PluginFormat>()) {
+        slices.push_back({rawValue(format), [format](ScanModel& model, bool isAscending) {
+                              return listed(model, Filter::ofFormat(format), isAscending)
+                                     + model.count(format);
+                          }});
+    }
+    const std::array<std::tuple<Filter::Kind, const char*, qsizetype (ScanModel::*)() const>, 6> fixed{{
+        {Filter::intelOnly, "Intel-only", &ScanModel::intelOnlyCount},
+        {Filter::iLok, "iLok", &ScanModel::iLokCount},
+        {Filter::duplicates, "Duplicates", &ScanModel::duplicateCount},
+        {Filter::immersive, "Immersive", &ScanModel::immersiveCount},
+        {Filter::demosTrials, "Demos & Trials", &ScanModel::demosTrialsCount},
+        {Filter::installedLongAgo, "Installed 2+ years", &ScanModel::installedLongAgoCount},
+    }};
+    for (const auto& [kind, name, count] : fixed) {
+        slices.push_back({name, [kind, count](ScanModel& model, bool isAscending) {
+                              return listed(model, kind, isAscending) + (model.*count)();
+                          }});
+    }
+    return slices;
+}
+
+const std::vector<Slice> slices = sidebarSlices();
+
+/// A model of the library with what each slice of the sidebar reads, in a home of its own.
 class ListedLibrary {
 public:
     explicit ListedLibrary(const std::vector<Plugin>& plugins) : m_size(std::ssize(plugins))
     {
+        const std::vector<Plugin> offered = everyNth(plugins, 10);
         m_harness.setScanned(plugins);
-        m_harness.publishCatalog(
-            mapped<std::vector<test::Release>>(everyNth(plugins, 10), [](const Plugin& plugin) {
-                return test::Release{plugin.name, "6.0", *plugin.manufacturer};
-            }));
+        m_harness.publishCatalog(mapped<std::vector<test::Release>>(offered, [](const Plugin& plugin) {
+            return test::Release{plugin.name, "6.0", *plugin.manufacturer};
+        }));
+        // Written before the model starts, as one edit for each snooze would save the file each time.
+        m_harness.store().save(markedUp(plugins, offered));
         m_harness.scan();
 
-        ScanModel& model = m_harness.model();
-        model.hideVendorKey(vendorKeyOf(plugins.back()), "Hide");
-        model.hideProducts(everyNth(plugins, 101));
-        model.setStarred(everyNth(plugins, 37), true);
-        model.setPinned(plugins[1], true);
-        model.createNamedList("Mixing", everyNth(plugins, 53));
-        if (model.visiblePluginCount() == std::ssize(plugins) || model.effectiveUpdateCount() == 0)
+        const ScanModel& model = m_harness.model();
+        if (model.visiblePluginCount() == std::ssize(plugins) || model.effectiveUpdateCount() == 0
+            || model.snoozedUpdates().isEmpty() || model.manualUpToDate().isEmpty())
             throw Error("The library lacks hidden plug-ins or updates.");
+        for (const Slice& slice : slices)
+            choose(slice);
     }
 
     qsizetype redrawsPerSample() const { return repeatsPerSample(m_size); }
+    /// A slice shows far fewer rows than the whole library, so a sample chooses it more often.
+    qsizetype choicesPerSample() const { return repeatsPerSample(m_size, 4 * rowsPerSample); }
 
     /// One sample: the list in both directions in turn, with the sidebar's counts each time.
     void redraw(const QString& search, SortKey key)
@@ -91,6 +191,20 @@ public:
             model.refresh(Filter::all, search, key, m_isAscending);
             readSidebar(model);
         }
+    }
+
+    /// One sample of choosing the slice, in both directions in turn.
+    void choose(const Slice& slice)
+    {
+        for (qsizetype count = 0; count < choicesPerSample(); ++count)
+            chooseOnce(slice);
+    }
+
+    void chooseOnce(const Slice& slice)
+    {
+        m_isAscending = !m_isAscending;
+        if (slice.choose(m_harness.model(), m_isAscending) == 0)
+            throw Error("This slice is empty: " + slice.name);
     }
 
 private:
@@ -122,6 +236,94 @@ private:
     std::vector<QCollatorSortKey> m_keys;
 };
 
+/// Ten times the rows no longer fit the caches that held a tenth of them, which slows every pass over
+/// them; most of all while other programs share the caches. A plain sort of the same keys in the same
+/// rounds shows by how much: beyond its own n log n, that growth is the machine's. The tenfold starts at
+/// `sizes[from]`.
+double growthLimit(const BySize<bench::Milliseconds>& sort, std::size_t from)
+{
+    const double small = sizes[from];
+    const double large = sizes[from + 1];
+    const double nLogN = large * std::log(large) / (small * std::log(small));
+    return std::round(15 * std::max(1.0, sort[from + 1] / sort[from] / nLogN) * 10) / 10;
+}
+
+double growth(const BySize<bench::Milliseconds>& times, std::size_t from)
+{
+    return times[from + 1] / times[from];
+}
+
+/// One measurement of every figure, with every figure and its baseline timed in the same rounds.
+struct Measurement {
+    BySize<bench::Milliseconds> redraw;
+    /// For each slice of `slices`.
+    std::vector<BySize<bench::Milliseconds>> chosen;
+    BySize<bench::Milliseconds> sort;
+    bench::Milliseconds collatorSort;
+};
+
+/// A time at each size whose growth is judged, and what one sample of it at a first look draws.
+struct GrowthFigure {
+    std::function<QString(std::size_t size)> name;
+    /// Returns how many times it drew the list.
+    std::function<qsizetype(ListedLibrary&)> sample;
+    std::function<const BySize<bench::Milliseconds>&(const Measurement&)> times;
+
+    /// How much of its limit the growth takes.
+    double share(const Measurement& measured, std::size_t from) const
+    {
+        return growth(times(measured), from) / growthLimit(measured.sort, from);
+    }
+};
+
+QString listName(std::size_t size)
+{
+    return formatString("list and counts of %@ plug-ins", {sizeTexts[size]});
+}
+
+std::vector<GrowthFigure> growthFigures()
+{
+    std::vector<GrowthFigure> figures{{listName,
+                                       [](ListedLibrary& library) {
+                                           library.redraw("", SortKey::name);
+                                           return library.redrawsPerSample();
+                                       },
+                                       [](const Measurement& measured) -> const auto& {return measured.redraw;
+}
+,
+} // namespace
+}
+;
+for (std::size_t index = 0; index < slices.size(); ++index) {
+        figures.push_back({
+            [index](std::size_t size) {
+        return formatString("%@ of %@ plug-ins", {slices[index].name, sizeTexts[size]});
+            },
+            [index](ListedLibrary& library) {
+        library.choose(slices[index]);
+        return library.choicesPerSample();
+            },
+            [index](const Measurement& measured) -> const auto& { return measured.chosen[index];
+}
+,
+});
+}
+return figures;
+}
+
+/// The lists of the smaller sizes are made afresh; `largest` is that of the largest.
+struct Libraries {
+    Libraries(const BySize<std::vector<Plugin>>& plugins, ListedLibrary& largest)
+    {
+        for (std::size_t size = 0; size + 1 < sizes.size(); ++size)
+            at[size] = made.emplace_back(std::make_unique<ListedLibrary>(plugins[size])).get();
+        at.back() = &largest;
+    }
+
+    std::vector<std::unique_ptr<ListedLibrary>> made;
+    BySize<ListedLibrary*> at{};
+};
+
 /// The slowest of the pieces' medians, for one drawing of the list.
 bench::Milliseconds slowestRedraw(const bench::Rounds& timed, const std::vector<bench::Rounds::Piece>& pieces,
                                   const ListedLibrary& library)
@@ -132,55 +334,36 @@ bench::Milliseconds slowestRedraw(const bench::Rounds& timed, const std::vector<
     return slowest / library.redrawsPerSample();
 }
 
-template <class Value>
-using BySize = std::array<Value, sizes.size()>;
-
-/// One measurement of every figure, with every figure and its baseline timed in the same rounds.
-struct Measurement {
-    BySize<bench::Milliseconds> redraw;
-    BySize<bench::Milliseconds> sort;
-    bench::Milliseconds collatorSort;
-
-    /// Ten times the rows no longer fit the caches that held a tenth of them, which slows every pass
-    /// over them; most of all while other programs share the caches. A plain sort of the same keys in
-    /// the same rounds shows by how much: beyond its own n log n, that growth is the machine's. The
-    /// tenfold starts at `sizes[from]`.
-    double growthLimit(std::size_t from) const
-    {
-        const double small = sizes[from];
-        const double large = sizes[from + 1];
-        const double nLogN = large * std::log(large) / (small * std::log(small));
-        return std::round(15 * std::max(1.0, sort[from + 1] / sort[from] / nLogN) * 10) / 10;
-    }
-
-    /// How much of its limit the growth takes.
-    double growthShare(std::size_t from) const { return redraw[from + 1] / redraw[from] / growthLimit(from); }
-};
-
-/// The lists of the smaller sizes are made afresh; `largest` is that of the largest.
 Measurement measure(const BySize<std::vector<Plugin>>& plugins, const BySize<PlainSort>& plainSorts,
                     ListedLibrary& largest)
 {
-    std::vector<std::unique_ptr<ListedLibrary>> made;
-    BySize<ListedLibrary*> libraries{};
-    for (std::size_t size = 0; size + 1 < sizes.size(); ++size)
-        libraries[size] = made.emplace_back(std::make_unique<ListedLibrary>(plugins[size])).get();
-    libraries.back() = &largest;
+    const Libraries libraries(plugins, largest);
 
     QCollator collator(displayLocale());
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     const auto names = mapped<QStringList>(plugins[tenThousand], &Plugin::name);
 
-    // Each search and sort key is drawn at every size one after the other, so that all meet the
-    // machine alike.
+    // Each search and sort key, and each slice, is drawn at every size one after the other, so that
+    // all meet the machine alike.
     bench::Rounds timed;
     BySize<std::vector<bench::Rounds::Piece>> redraws;
     for (const char* search : searches) {
         for (const SortKey key : allCases<SortKey>()) {
             for (std::size_t size = 0; size < sizes.size(); ++size) {
-                ListedLibrary& library = *libraries[size];
+                ListedLibrary& library = *libraries.at[size];
                 redraws[size].push_back(timed.add([&library, search, key] { library.redraw(search, key); }));
             }
+        }
+    }
+    std::vector<BySize<bench::Rounds::Piece>> choices;
+    for (const Slice& slice : slices) {
+        BySize<bench::Rounds::Piece>& pieces = choices.emplace_back();
+        // Choosing a slice replaces the list that the model shows, which ten thousand rows of another
+        // slice would make slower at the largest size alone, where one sample chooses it once.
+        for (std::size_t size = 0; size < sizes.size(); ++size) {
+            ListedLibrary& library = *libraries.at[size];
+            pieces[size] = timed.addPrepared([&library, &slice] { library.chooseOnce(slice); },
+                                             [&library, &slice] { library.choose(slice); });
         }
     }
     const auto collatorSort = timed.add([&] {
@@ -194,10 +377,64 @@ Measurement measure(const BySize<std::vector<Plugin>>& plugins, const BySize<Pla
 
     Measurement measured{.collatorSort = timed.median(collatorSort)};
     for (std::size_t size = 0; size < sizes.size(); ++size) {
-        measured.redraw[size] = slowestRedraw(timed, redraws[size], *libraries[size]);
+        const ListedLibrary& library = *libraries.at[size];
+        measured.redraw[size] = slowestRedraw(timed, redraws[size], library);
         measured.sort[size] = timed.median(sorts[size]) / plainSorts[size].sortsPerSample();
     }
+    for (const BySize<bench::Rounds::Piece>& pieces : choices) {
+        BySize<bench::Milliseconds>& times = measured.chosen.emplace_back();
+        for (std::size_t size = 0; size < sizes.size(); ++size)
+            times[size] = timed.median(pieces[size]) / libraries.at[size]->choicesPerSample();
+    }
     return measured;
+}
+
+bench::Milliseconds fastestOfThree(const std::function<void()>& work)
+{
+    bench::Milliseconds fastest = bench::Milliseconds::max();
+    for (int count = 0; count < 3; ++count) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        fastest = std::min<bench::Milliseconds>(fastest, std::chrono::steady_clock::now() - start);
+    }
+    return fastest;
+}
+
+/// A quadratic step in the refresh takes seconds a sample at the largest size, so that the measurements
+/// would take ten minutes or more. Before them, the fastest of three samples of each figure at each
+/// size, smallest first, gives a first look at its growth. Clean code takes well under its limit there,
+/// and a growth this many times its limit misses in every measurement: the bench stops with it.
+constexpr double farPastLimit = 3;
+
+bool isFarPastAtFirstLook(bench::Figures& figures, const std::vector<GrowthFigure>& growthFigures,
+                          const BySize<std::vector<Plugin>>& plugins, const BySize<PlainSort>& plainSorts,
+                          ListedLibrary& largest)
+{
+    const Libraries libraries(plugins, largest);
+    BySize<bench::Milliseconds> sort;
+    for (std::size_t size = 0; size < sizes.size(); ++size)
+        sort[size] = fastestOfThree([&] { plainSorts[size].sort(); }) / plainSorts[size].sortsPerSample();
+
+    std::vector<BySize<bench::Milliseconds>> times(growthFigures.size());
+    for (std::size_t size = 0; size < sizes.size(); ++size) {
+        ListedLibrary& library = *libraries.at[size];
+        for (std::size_t index = 0; index < growthFigures.size(); ++index) {
+            const GrowthFigure& figure = growthFigures[index];
+            qsizetype drawn = 0;
+            times[index][size] = fastestOfThree([&] { drawn = figure.sample(library); }) / drawn;
+            if (size == 0 || growth(times[index], size - 1) <= farPastLimit * growthLimit(sort, size - 1))
+                continue;
+            figures.compare(figure.name(size), times[index][size], growthLimit(sort, size - 1),
+                            formatString("those of %@", {sizeTexts[size - 1]}), times[index][size - 1]);
+            std::cout << formatString(
+                             "      more than %g times its limit at a first look: not measured further",
+                             {farPastLimit})
+                             .toStdString()
+                      << std::endl;
+            return true;
+        }
+    }
+    return false;
 }
 
 /// The measurement in the middle by the figure that `share` gives.
@@ -206,11 +443,6 @@ Measurement middle(std::vector<Measurement> measurements,
 {
     std::ranges::sort(measurements, {}, share);
     return measurements[measurements.size() / 2];
-}
-
-QString listName(std::size_t size)
-{
-    return formatString("list and counts of %@ plug-ins", {sizeTexts[size]});
 }
 
 } // namespace
@@ -230,10 +462,14 @@ int main(int argc, char** argv)
     // Making the largest list takes some ten seconds, so every measurement draws the same one.
     ListedLibrary largest(plugins.back());
 
+    bench::Figures figures;
+    const std::vector<GrowthFigure> growthFigures = ::growthFigures();
+    if (isFarPastAtFirstLook(figures, growthFigures, plugins, plainSorts, largest))
+        return figures.exitStatus();
+
     // A shared machine changes pace over seconds, and the rows of ten thousand feel it more than those
     // of a thousand, so rounds within one measurement do not even it out. The verdict is that of the
     // measurement in the middle, each made afresh.
-    bench::Figures figures;
     std::vector<Measurement> measurements;
     for (int count = 0; count < measurementCount; ++count) {
         const Measurement& made = measurements.emplace_back(measure(plugins, plainSorts, largest));
@@ -249,11 +485,14 @@ int main(int argc, char** argv)
         measurements, [](const Measurement& made) { return made.redraw[tenThousand] / made.collatorSort; });
     figures.compare(listName(tenThousand), byCollator.redraw[tenThousand], 2, "one QCollator sort",
                     byCollator.collatorSort);
-    for (std::size_t from = 0; from + 1 < sizes.size(); ++from) {
-        const Measurement byGrowth =
-            middle(measurements, [from](const Measurement& made) { return made.growthShare(from); });
-        figures.compare(listName(from + 1), byGrowth.redraw[from + 1], byGrowth.growthLimit(from),
-                        formatString("those of %@", {sizeTexts[from]}), byGrowth.redraw[from]);
+    for (const GrowthFigure& figure : growthFigures) {
+        for (std::size_t from = 0; from + 1 < sizes.size(); ++from) {
+            const Measurement byGrowth =
+                middle(measurements, [&](const Measurement& made) { return figure.share(made, from); });
+            figures.compare(figure.name(from + 1), figure.times(byGrowth)[from + 1],
+                            growthLimit(byGrowth.sort, from), formatString("those of %@", {sizeTexts[from]}),
+                            figure.times(byGrowth)[from]);
+        }
     }
     return figures.exitStatus();
 }

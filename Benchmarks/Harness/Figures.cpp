@@ -61,6 +61,12 @@ Rounds::Piece Rounds::add(std::function<void()> work, std::function<void()> afte
     return m_pieces.size() - 1;
 }
 
+Rounds::Piece Rounds::addPrepared(std::function<void()> prepare, std::function<void()> work)
+{
+    m_pieces.push_back({.prepare = std::move(prepare), .timed = std::move(work)});
+    return m_pieces.size() - 1;
+}
+
 void Rounds::run(int rounds, Start start)
 {
     if (start == Start::warm) {
@@ -75,6 +81,8 @@ void Rounds::run(int rounds, Start start)
 
 void Rounds::runOnce(Work& work, bool isTimed)
 {
+    if (work.prepare)
+        work.prepare();
     const Milliseconds time = timeOf(work.timed);
     if (isTimed)
         work.times.push_back(time);

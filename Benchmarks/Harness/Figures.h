@@ -23,6 +23,8 @@ public:
 
     /// `afterwards`, untimed, runs after each run of the work, so that the next run starts as this one.
     Piece add(std::function<void()> work, std::function<void()> afterwards = {});
+    /// `prepare`, untimed, runs before each run of the work, so that each starts in the same state.
+    Piece addPrepared(std::function<void()> prepare, std::function<void()> work);
     /// Every piece in each round: in the order of adding, and backwards in every other round, so that
     /// no piece always runs first or after the same other one. A warm start runs each piece once first.
     enum class Start { warm, cold };
@@ -34,6 +36,7 @@ public:
 
 private:
     struct Work {
+        std::function<void()> prepare;
         std::function<void()> timed;
         std::function<void()> afterwards;
         std::vector<Milliseconds> times;

@@ -1,6 +1,7 @@
 #include "Harness/LargeLibrary.h"
 
 #include "Helpers/Plugins.h"
+#include "Support/Paths.h"
 
 #include <random>
 
@@ -10,7 +11,7 @@ std::vector<Plugin> makeLibrary(int size)
 {
     const QStringList qualities{"Vintage", "Ultra",   "tape",  "Écho", "Pro",
                                 "Analog",  "Spatial", "Multi", "Zero"};
-    const QStringList kinds{"Verb", "Compressor", "EQ", "Delay", "Limiter", "Synth", "Atmos Panner"};
+    const QStringList kinds{"Verb", "Compressor", "EQ", "Delay", "Limiter", "Synth", "Spatial Panner"};
     constexpr auto formats = allCases<PluginFormat>();
     std::mt19937 random(1);
 
@@ -30,6 +31,12 @@ std::vector<Plugin> makeLibrary(int size)
             if (product % 10 == 0)
                 plugin.architectures = QStringList{"x86_64"};
             plugins.push_back(plugin);
+            // Some products are installed twice over, also for the whole system, which AAX always is.
+            if (product % 25 == 3 && copy == 0 && plugin.format != PluginFormat::aax) {
+                plugin.path = test::pluginFolder(plugin.format, test::InstallScope::system) + '/'
+                              + Paths::lastComponent(plugin.path);
+                plugins.push_back(plugin);
+            }
         }
     }
     plugins.resize(size);
