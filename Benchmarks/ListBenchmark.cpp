@@ -15,6 +15,7 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 using namespace wexla;
@@ -267,7 +268,9 @@ struct GrowthFigure {
     std::function<QString(std::size_t size)> name;
     /// Returns how many times it drew the list.
     std::function<qsizetype(ListedLibrary&)> sample;
-    std::function<const BySize<bench::Milliseconds>&(const Measurement&)> times;
+    /// How many samples of that kind a round of a measurement takes at each size.
+    qsizetype piecesPerMeasurement;
+    std::function<BySize<bench::Milliseconds>(const Measurement&)> times;
 
     /// How much of its limit the growth takes.
     double share(const Measurement& measured, std::size_t from) const
@@ -283,32 +286,32 @@ QString listName(std::size_t size)
 
 std::vector<GrowthFigure> growthFigures()
 {
-    std::vector<GrowthFigure> figures{{listName,
-                                       [](ListedLibrary& library) {
-                                           library.redraw("", SortKey::name);
-                                           return library.redrawsPerSample();
-                                       },
-                                       [](const Measurement& measured) -> const auto& {return measured.redraw;
-}
-,
-} // namespace
-}
-;
-for (std::size_t index = 0; index < slices.size(); ++index) {
+    std::vector<GrowthFigure> figures{{
+        .name = listName,
+        .sample =
+            [](ListedLibrary& library) {
+                library.redraw("", SortKey::name);
+                return library.redrawsPerSample();
+            },
+        .piecesPerMeasurement = std::ssize(searches) * std::ssize(allCases<SortKey>()),
+        .times = [](const Measurement& measured) { return measured.redraw; },
+    }};
+    for (std::size_t index = 0; index < slices.size(); ++index) {
         figures.push_back({
-            [index](std::size_t size) {
-        return formatString("%@ of %@ plug-ins", {slices[index].name, sizeTexts[size]});
-            },
-            [index](ListedLibrary& library) {
-        library.choose(slices[index]);
-        return library.choicesPerSample();
-            },
-            [index](const Measurement& measured) -> const auto& { return measured.chosen[index];
-}
-,
-});
-}
-return figures;
+            .name =
+                [index](std::size_t size) {
+                    return formatString("%@ of %@ plug-ins", {slices[index].name, sizeTexts[size]});
+                },
+            .sample =
+                [index](ListedLibrary& library) {
+                    library.choose(slices[index]);
+                    return library.choicesPerSample();
+                },
+            .piecesPerMeasurement = 1,
+            .times = [index](const Measurement& measured) { return measured.chosen[index]; },
+        });
+    }
+    return figures;
 }
 
 /// The lists of the smaller sizes are made afresh; `largest` is that of the largest.
@@ -402,9 +405,20 @@ bench::Milliseconds fastestOfThree(const std::function<void()>& work)
 
 /// A quadratic step in the refresh takes seconds a sample at the largest size, so that the measurements
 /// would take ten minutes or more. Before them, the fastest of three samples of each figure at each
-/// size, smallest first, gives a first look at its growth. Clean code takes well under its limit there,
-/// and a growth this many times its limit misses in every measurement: the bench stops with it.
+/// size, smallest first, gives a first look at its growth. Clean code takes well under three times its
+/// limit there, and a growth this far past it misses in every measurement: the bench stops with it. So
+/// it does when a growth is past its limit at all and the measurements would take this long.
 constexpr double farPastLimit = 3;
+constexpr bench::Milliseconds measurementsBudget = std::chrono::minutes(10);
+
+void reportFirstLook(bench::Figures& figures, const GrowthFigure& figure,
+                     const BySize<bench::Milliseconds>& times, const BySize<bench::Milliseconds>& sort,
+                     std::size_t from, const QString& reason)
+{
+    figures.compare(figure.name(from + 1), times[from + 1], growthLimit(sort, from),
+                    formatString("those of %@", {sizeTexts[from]}), times[from]);
+    std::cout << "      " << reason.toStdString() << ", at a first look: not measured further" << std::endl;
+}
 
 bool isFarPastAtFirstLook(bench::Figures& figures, const std::vector<GrowthFigure>& growthFigures,
                           const BySize<std::vector<Plugin>>& plugins, const BySize<PlainSort>& plainSorts,
@@ -416,25 +430,41 @@ bool isFarPastAtFirstLook(bench::Figures& figures, const std::vector<GrowthFigur
         sort[size] = fastestOfThree([&] { plainSorts[size].sort(); }) / plainSorts[size].sortsPerSample();
 
     std::vector<BySize<bench::Milliseconds>> times(growthFigures.size());
+    bench::Milliseconds measurementsTime{};
     for (std::size_t size = 0; size < sizes.size(); ++size) {
         ListedLibrary& library = *libraries.at[size];
         for (std::size_t index = 0; index < growthFigures.size(); ++index) {
             const GrowthFigure& figure = growthFigures[index];
             qsizetype drawn = 0;
-            times[index][size] = fastestOfThree([&] { drawn = figure.sample(library); }) / drawn;
-            if (size == 0 || growth(times[index], size - 1) <= farPastLimit * growthLimit(sort, size - 1))
-                continue;
-            figures.compare(figure.name(size), times[index][size], growthLimit(sort, size - 1),
-                            formatString("those of %@", {sizeTexts[size - 1]}), times[index][size - 1]);
-            std::cout << formatString(
-                             "      more than %g times its limit at a first look: not measured further",
-                             {farPastLimit})
-                             .toStdString()
-                      << std::endl;
-            return true;
+            const bench::Milliseconds sample = fastestOfThree([&] { drawn = figure.sample(library); });
+            times[index][size] = sample / drawn;
+            measurementsTime +=
+                sample * double(figure.piecesPerMeasurement * (rounds + 1) * measurementCount);
+            if (size > 0 && growth(times[index], size - 1) > farPastLimit * growthLimit(sort, size - 1)) {
+                reportFirstLook(figures, figure, times[index], sort, size - 1,
+                                formatString("more than %g times its limit", {farPastLimit}));
+                return true;
+            }
         }
     }
-    return false;
+    if (measurementsTime < measurementsBudget)
+        return false;
+
+    double worstShare = 0;
+    std::pair<std::size_t, std::size_t> worst;
+    for (std::size_t index = 0; index < growthFigures.size(); ++index) {
+        for (std::size_t from = 0; from + 1 < sizes.size(); ++from) {
+            const double share = growth(times[index], from) / growthLimit(sort, from);
+            if (share > worstShare)
+                std::tie(worstShare, worst) = std::tuple(share, std::pair(index, from));
+        }
+    }
+    if (worstShare <= 1)
+        return false;
+    reportFirstLook(figures, growthFigures[worst.first], times[worst.first], sort, worst.second,
+                    formatString("past its limit, and the measurements would take %.0f minutes",
+                                 {measurementsTime / std::chrono::minutes(1)}));
+    return true;
 }
 
 /// The measurement in the middle by the figure that `share` gives.
