@@ -361,8 +361,9 @@ Measurement measure(const BySize<std::vector<Plugin>>& plugins, const BySize<Pla
     std::vector<BySize<bench::Rounds::Piece>> choices;
     for (const Slice& slice : slices) {
         BySize<bench::Rounds::Piece>& pieces = choices.emplace_back();
-        // Choosing a slice replaces the list that the model shows, which ten thousand rows of another
-        // slice would make slower at the largest size alone, where one sample chooses it once.
+        // Choosing a slice replaces the list that the model shows. That of another slice, perhaps the
+        // whole library, would slow the first choice of each sample, and most at the largest size, where
+        // a sample has only two; so each sample starts from its own slice's list.
         for (std::size_t size = 0; size < sizes.size(); ++size) {
             ListedLibrary& library = *libraries.at[size];
             pieces[size] = timed.addPrepared([&library, &slice] { library.chooseOnce(slice); },
