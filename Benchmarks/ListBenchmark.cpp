@@ -181,7 +181,7 @@ public:
 
     qsizetype redrawsPerSample() const { return repeatsPerSample(m_size); }
     /// A slice shows far fewer rows than the whole library, so a sample chooses it more often.
-    qsizetype choicesPerSample() const { return repeatsPerSample(m_size, 4 * rowsPerSample); }
+    qsizetype choicesPerSample() const { return repeatsPerSample(m_size, 8 * rowsPerSample); }
 
     /// One sample: the list in both directions in turn, with the sidebar's counts each time.
     void redraw(const QString& search, SortKey key)
@@ -362,11 +362,12 @@ Measurement measure(const BySize<std::vector<Plugin>>& plugins, const BySize<Pla
     for (const Slice& slice : slices) {
         BySize<bench::Rounds::Piece>& pieces = choices.emplace_back();
         // Choosing a slice replaces the list that the model shows. That of another slice, perhaps the
-        // whole library, would slow the first choice of each sample, and most at the largest size, where
-        // a sample has only two; so each sample starts from its own slice's list.
+        // whole library, leaves the heap and the caches as that one needs them: at the largest size, where
+        // a sample has only a few choices, they took up to twice as long as choices in a row. So each
+        // sample starts after an untimed one.
         for (std::size_t size = 0; size < sizes.size(); ++size) {
             ListedLibrary& library = *libraries.at[size];
-            pieces[size] = timed.addPrepared([&library, &slice] { library.chooseOnce(slice); },
+            pieces[size] = timed.addPrepared([&library, &slice] { library.choose(slice); },
                                              [&library, &slice] { library.choose(slice); });
         }
     }
