@@ -177,6 +177,7 @@ public:
             throw Error("The library lacks hidden plug-ins or updates.");
         for (const Slice& slice : slices)
             choose(slice);
+        m_offered = OfferedUpdates(model.library());
     }
 
     qsizetype redrawsPerSample() const { return repeatsPerSample(m_size); }
@@ -208,10 +209,22 @@ public:
             throw Error("This slice is empty: " + slice.name);
     }
 
+    /// One sample of what any change to the user's marks makes the model find again before the next
+    /// list: the rows that the marks pick out, from offered updates that follow the results alone.
+    void findMarkedRows()
+    {
+        for (qsizetype count = 0; count < choicesPerSample(); ++count) {
+            const MarkedRows marked(m_harness.model().library(), m_offered);
+            if (marked.starredCount() == 0 || marked.pendingUpdate().count(true) == 0)
+                throw Error("The marks pick out no rows.");
+        }
+    }
+
 private:
     qsizetype m_size;
     const test::Scratch m_scratch;
     test::ModelHarness m_harness;
+    OfferedUpdates m_offered;
     bool m_isAscending = false;
 };
 
@@ -259,6 +272,7 @@ struct Measurement {
     BySize<bench::Milliseconds> redraw;
     /// For each slice of `slices`.
     std::vector<BySize<bench::Milliseconds>> chosen;
+    BySize<bench::Milliseconds> markedRows;
     BySize<bench::Milliseconds> sort;
     bench::Milliseconds collatorSort;
 };
@@ -282,6 +296,19 @@ struct GrowthFigure {
 QString listName(std::size_t size)
 {
     return formatString("list and counts of %@ plug-ins", {sizeTexts[size]});
+}
+
+/// After any change to the user's marks the model finds the rows that they pick out, once, before the
+/// next list. That is a lookup of each marked key in tables of the whole library, and lookups slow down
+/// far more than a sort as those tables leave the processor's caches: over a tenfold they grow about
+/// twice as much as the growth rule allows, without any fault. So what a change costs is held to the
+/// time of one list of the whole library of that size instead. Clean code takes about a third of it;
+/// a search of the marks for each row takes many lists' time at a hundred thousand plug-ins.
+constexpr double markedRowsLimit = 1;
+
+QString markedRowsName(std::size_t size)
+{
+    return formatString("the rows that the marks pick out of %@ plug-ins", {sizeTexts[size]});
 }
 
 std::vector<GrowthFigure> growthFigures()
@@ -371,6 +398,9 @@ Measurement measure(const BySize<std::vector<Plugin>>& plugins, const BySize<Pla
                                              [&library, &slice] { library.choose(slice); });
         }
     }
+    BySize<bench::Rounds::Piece> markings{};
+    for (std::size_t size = 0; size < sizes.size(); ++size)
+        markings[size] = timed.add([&library = *libraries.at[size]] { library.findMarkedRows(); });
     const auto collatorSort = timed.add([&] {
         QStringList sorted = names;
         std::sort(sorted.begin(), sorted.end(), std::cref(collator));
@@ -386,6 +416,8 @@ Measurement measure(const BySize<std::vector<Plugin>>& plugins, const BySize<Pla
         measured.redraw[size] = slowestRedraw(timed, redraws[size], library);
         measured.sort[size] = timed.median(sorts[size]) / plainSorts[size].sortsPerSample();
     }
+    for (std::size_t size = 0; size < sizes.size(); ++size)
+        measured.markedRows[size] = timed.median(markings[size]) / libraries.at[size]->choicesPerSample();
     for (const BySize<bench::Rounds::Piece>& pieces : choices) {
         BySize<bench::Milliseconds>& times = measured.chosen.emplace_back();
         for (std::size_t size = 0; size < sizes.size(); ++size)
@@ -413,13 +445,18 @@ bench::Milliseconds fastestOfThree(const std::function<void()>& work)
 constexpr double farPastLimit = 3;
 constexpr bench::Milliseconds measurementsBudget = std::chrono::minutes(10);
 
+void reportNotMeasuredFurther(const QString& reason)
+{
+    std::cout << "      " << reason.toStdString() << ", at a first look: not measured further" << std::endl;
+}
+
 void reportFirstLook(bench::Figures& figures, const GrowthFigure& figure,
                      const BySize<bench::Milliseconds>& times, const BySize<bench::Milliseconds>& sort,
                      std::size_t from, const QString& reason)
 {
     figures.compare(figure.name(from + 1), times[from + 1], growthLimit(sort, from),
                     formatString("those of %@", {sizeTexts[from]}), times[from]);
-    std::cout << "      " << reason.toStdString() << ", at a first look: not measured further" << std::endl;
+    reportNotMeasuredFurther(reason);
 }
 
 bool isFarPastAtFirstLook(bench::Figures& figures, const std::vector<GrowthFigure>& growthFigures,
@@ -447,6 +484,16 @@ bool isFarPastAtFirstLook(bench::Figures& figures, const std::vector<GrowthFigur
                                 formatString("more than %g times its limit", {farPastLimit}));
                 return true;
             }
+        }
+        const bench::Milliseconds marking = fastestOfThree([&] { library.findMarkedRows(); });
+        measurementsTime += marking * double((rounds + 1) * measurementCount);
+        const bench::Milliseconds markedRows = marking / library.choicesPerSample();
+        // The list of the whole library is the first figure.
+        const bench::Milliseconds list = times.front()[size];
+        if (markedRows / list > farPastLimit * markedRowsLimit) {
+            figures.compare(markedRowsName(size), markedRows, markedRowsLimit, listName(size), list);
+            reportNotMeasuredFurther(formatString("more than %g times its limit", {farPastLimit}));
+            return true;
         }
     }
     if (measurementsTime < measurementsBudget)
@@ -525,6 +572,13 @@ int main(int argc, char** argv)
                             growthLimit(byGrowth.sort, from), formatString("those of %@", {sizeTexts[from]}),
                             figure.times(byGrowth)[from]);
         }
+    }
+    for (std::size_t size = 0; size < sizes.size(); ++size) {
+        const Measurement byShare = middle(measurements, [size](const Measurement& made) {
+            return made.markedRows[size] / made.redraw[size];
+        });
+        figures.compare(markedRowsName(size), byShare.markedRows[size], markedRowsLimit, listName(size),
+                        byShare.redraw[size]);
     }
     return figures.exitStatus();
 }
