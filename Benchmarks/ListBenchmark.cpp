@@ -129,7 +129,7 @@ std::vector<Slice> sidebarSlices()
              for (const QString& key : Text::sorted(model.hiddenVendors().values()))
                  names.append(model.canonicalVendorName(key));
              for (const QString& key : Text::sorted(model.hiddenProducts().values()))
-                 names.append(model.productName(key));
+                 names.append(model.hiddenProductName(key));
              return names.size();
          }},
     };
