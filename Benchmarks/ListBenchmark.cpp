@@ -300,10 +300,11 @@ QString listName(std::size_t size)
 
 /// After any change to the user's marks the model finds the rows that they pick out, once, before the
 /// next list. That is a lookup of each marked key in tables of the whole library, and lookups slow down
-/// far more than a sort as those tables leave the processor's caches: over a tenfold they grow about
-/// twice as much as the growth rule allows, without any fault. So what a change costs is held to the
-/// time of one list of the whole library of that size instead. Clean code takes about a third of it;
-/// a search of the marks for each row takes many lists' time at a hundred thousand plug-ins.
+/// far more than a sort as those tables leave the processor's caches: over a tenfold they grow twenty-
+/// to thirtyfold without any fault, past what the growth rule allows. So what a change costs is held to
+/// the time of one list of the whole library of that size instead. Clean code takes a tenth of it at a
+/// thousand plug-ins and half at a hundred thousand; a search of the marks for each row takes several
+/// lists' time.
 constexpr double markedRowsLimit = 1;
 
 QString markedRowsName(std::size_t size)
