@@ -5,6 +5,7 @@
 #include "QuendrelApp/Library/PluginDragPayload.h"
 
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QToolTip>
@@ -73,6 +74,22 @@ void PluginTableView::currentChanged(const QModelIndex& current, const QModelInd
     if (!m_isSyncingSelection)
         QTableView::currentChanged(current, previous);
     viewport()->update();
+}
+
+void PluginTableView::keyPressEvent(QKeyEvent* event)
+{
+    QTableView::keyPressEvent(event);
+    // Also when the row was current already, and the wheel had taken the table away from it.
+    if (event->key() == Qt::Key_Home || event->key() == Qt::Key_End)
+        scrollTo(currentIndex());
+}
+
+QModelIndex PluginTableView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    // Rows are chosen whole, so Home and End go to the first and the last row rather than along one.
+    if ((action == MoveHome || action == MoveEnd) && m_model->rowCount() > 0)
+        return m_model->index(action == MoveHome ? 0 : m_model->rowCount() - 1, PluginColumns::nameColumn);
+    return QTableView::moveCursor(action, modifiers);
 }
 
 void PluginTableView::startDrag(Qt::DropActions)

@@ -178,6 +178,70 @@ TEST_F(LibraryViewTest, ARefreshLeavesTheTableWhereTheUserScrolledIt)
     EXPECT_THAT(selectedNames(), ElementsAre("100"));
 }
 
+TEST_F(LibraryViewTest, TheTablesKeysMakeARowCurrentAndShowItWhole)
+{
+    std::vector<Plugin> many;
+    for (int number = 100; number < 300; ++number)
+        many.push_back(makePlugin(QString::number(number)));
+    setScanned(many);
+    open();
+    constexpr int last = 199;
+    QScrollBar& bar = *table().verticalScrollBar();
+    const auto index = [&](int row) { return table().model()->index(row, PluginColumns::nameColumn); };
+    const auto isShownWhole = [&](int row) {
+        const QRect frame = table().visualRect(index(row));
+        return frame.top() >= 0 && frame.bottom() < table().viewport()->height();
+    };
+    const auto nameAt = [&](int row) { return QString::number(100 + row); };
+
+    struct Case {
+        const char* what;
+        /// Clicked, and then the table is scrolled to its top or its end.
+        int clicked;
+        bool scrollsToEnd;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int current;
+        /// The first and the last row of the selection.
+        std::pair<int, int> selected;
+        /// The one that the inspector shows.
+        int focused;
+    };
+    // Ctrl moves the current row alone, as with the arrow keys, and Shift takes the rows on the way.
+    const int page = table().viewport()->height() / table().rowHeight(0);
+    const std::vector<Case> cases = {
+        {"Home", 120, true, Qt::Key_Home, {}, 0, {0, 0}, 0},
+        {"End", 5, false, Qt::Key_End, {}, last, {last, last}, last},
+        {"Home on the first row, scrolled away", 0, true, Qt::Key_Home, {}, 0, {0, 0}, 0},
+        {"End on the last row, scrolled away", last, false, Qt::Key_End, {}, last, {last, last}, last},
+        {"Ctrl+Home", 120, true, Qt::Key_Home, Qt::ControlModifier, 0, {120, 120}, 120},
+        {"Ctrl+End", 5, false, Qt::Key_End, Qt::ControlModifier, last, {5, 5}, 5},
+        {"Shift+Home", 120, true, Qt::Key_Home, Qt::ShiftModifier, 0, {0, 120}, 0},
+        {"Shift+End", 120, false, Qt::Key_End, Qt::ShiftModifier, last, {120, last}, last},
+        {"Page Down", 120, false, Qt::Key_PageDown, {}, 120 + page, {120 + page, 120 + page}, 120 + page},
+        {"Page Up", 120, true, Qt::Key_PageUp, {}, 120 - page, {120 - page, 120 - page}, 120 - page},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        table().scrollTo(index(test.clicked));
+        clickTableRow(test.clicked);
+        bar.setValue(test.scrollsToEnd ? bar.maximum() : bar.minimum());
+        pressKey(content(), test.key, test.modifiers);
+        settleWindow();
+
+        EXPECT_EQ(table().currentIndex().row(), test.current);
+        EXPECT_TRUE(isShownWhole(test.current));
+        QStringList selected;
+        for (int row = test.selected.first; row <= test.selected.second; ++row)
+            selected.append(nameAt(row));
+        EXPECT_EQ(selectedNames(), selected);
+        EXPECT_EQ(library().selection().focusedID, idOf(nameAt(test.focused)));
+        if (test.selected.first == test.selected.second) {
+            EXPECT_THAT(visibleTexts(find(content(), "inspector")), Contains(nameAt(test.focused)));
+        }
+    }
+}
+
 TEST_F(LibraryViewTest, RowsThatAChipHidesAreNotSelectedPlugins)
 {
     openSmallLibrary();
