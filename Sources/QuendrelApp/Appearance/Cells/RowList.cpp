@@ -34,10 +34,8 @@ public:
     Rows reset(std::vector<ListRow> rows)
     {
         beginResetModel();
-        Rows before = std::exchange(m_rows, {.list = std::move(rows)});
-        m_rows.rowsByID.reserve(qsizetype(m_rows.list.size()));
-        for (int row = 0; row < int(m_rows.list.size()); ++row)
-            m_rows.rowsByID.insert(m_rows.list[row].id, row);
+        RowsByID rowsByID = m_rows.rowsByID.carriedOver(m_rows.list, rows);
+        Rows before = std::exchange(m_rows, {.list = std::move(rows), .rowsByID = std::move(rowsByID)});
         endResetModel();
         return before;
     }
@@ -404,8 +402,8 @@ std::optional<int> RowList::standInFor(const QString& id, const Rows& before) co
     if (const QModelIndex index = indexOf(id); index.isValid())
         return index.row();
     // The rows after those that went move up into their place.
-    const auto was = before.rowsByID.constFind(id);
-    if (was == before.rowsByID.cend())
+    const std::optional<int> was = before.rowsByID.find(id);
+    if (!was)
         return std::nullopt;
     for (auto after = before.list.begin() + *was + 1; after != before.list.end(); ++after) {
         if (const QModelIndex index = indexOf(after->id); index.isValid())
@@ -432,8 +430,8 @@ bool RowList::isShownWhole(int row) const
 
 QModelIndex RowList::indexOf(const QString& id) const
 {
-    const auto found = m_model->rows().rowsByID.constFind(id);
-    return found == m_model->rows().rowsByID.cend() ? QModelIndex() : m_model->index(*found);
+    const std::optional<int> found = m_model->rows().rowsByID.find(id);
+    return found ? m_model->index(*found) : QModelIndex();
 }
 
 int RowList::pinnedHeader() const

@@ -2,8 +2,8 @@
 
 #include "QuendrelApp/Appearance/Cells/ListRow.h"
 #include "QuendrelApp/Appearance/Cells/RowSizes.h"
+#include "QuendrelApp/Appearance/Cells/RowsByID.h"
 
-#include <QHash>
 #include <QListView>
 #include <QPointer>
 #include <QSet>
@@ -72,7 +72,7 @@ private:
     /// The rows, and where each id stands among them.
     struct Rows {
         std::vector<ListRow> list;
-        QHash<QString, int> rowsByID;
+        RowsByID rowsByID;
     };
 
     /// A row, and one of its controls by its position among them or `none`.
