@@ -43,6 +43,28 @@ TEST_F(ControlTest, WrappedTextEndsInAnEllipsisOnItsLastLine)
     EXPECT_EQ(textLines("one\n\ntwo", Styles::paragraph, 200), (QStringList{"one", "", "two"}));
 }
 
+TEST_F(ControlTest, ANameOfMillionsOfCharactersIsCutToItsRoomLikeAnyLongName)
+{
+    for (const qsizetype length : {1'000'000, 5'000'000}) {
+        SCOPED_TRACE(length);
+        const QString name = QString("Wide ").repeated(length / 5);
+        const QString longName = name.first(1000);
+
+        EXPECT_EQ(elided(name, {}, 200), elided(longName, {}, 200));
+        for (const auto elide : {Qt::ElideLeft, Qt::ElideMiddle})
+            EXPECT_EQ(elided(name, {.elide = elide}, 200), elided(longName, {.elide = elide}, 200));
+        EXPECT_EQ(textLines(name, {.lines = 2}, 200), textLines(longName, {.lines = 2}, 200));
+        // Far wider than any screen, but neither laid out to its end nor wrapped round to a small number.
+        EXPECT_GT(textWidth(name, {}), 8000);
+        EXPECT_GT(textWidth(name, Styles::paragraph), 8000);
+
+        const QStringList paragraph = textLines(name, Styles::paragraph, 200);
+        EXPECT_THAT(paragraph.size(), testing::AllOf(testing::Ge(10), testing::Le(50)));
+        EXPECT_TRUE(paragraph.last().endsWith("…"));
+        EXPECT_LT(plainToolTip(name).size(), 5000);
+    }
+}
+
 TEST_F(ControlTest, ReturnNeverConfirmsADestructiveSheetAndEscapeCancels)
 {
     int confirmed = 0;

@@ -14,6 +14,19 @@ namespace wexla {
 
 namespace {
 
+/// No glyph that shows is narrower than half a pixel, so a line of text shows at most two units of
+/// it for each pixel of its width. Laying out more would find nothing more to draw, and the layout
+/// takes time in proportion to the text: a name of millions of characters read from a file would
+/// keep the window from answering for seconds, and would overflow the layout's arithmetic.
+constexpr qsizetype unitsPerPixel = 2;
+/// Wider than any screen, so a text measured this far is as wide as any caller can use.
+constexpr int widestLine = 8192;
+/// A text that wraps without a limit of its own still shows no more lines than this.
+constexpr int mostWrappedLines = 50;
+/// What a tooltip shows of a text, at most.
+constexpr qsizetype longestToolTip = 4096;
+constexpr QChar ellipsis(0x2026);
+
 struct FontRow {
     int pixelSize;
     QFont::Weight weight;
@@ -75,6 +88,49 @@ std::vector<double> figureAdvances(const QString& number, const QFontMetricsF& m
     return advances;
 }
 
+/// The first units of the text, or all of it; never half of a surrogate pair.
+QStringView head(QStringView text, qsizetype units)
+{
+    if (text.size() <= units)
+        return text;
+    return text.first(text.at(units).isLowSurrogate() ? units - 1 : units);
+}
+
+QStringView tail(QStringView text, qsizetype units)
+{
+    if (text.size() <= units)
+        return text;
+    return text.last(text.at(text.size() - units - 1).isHighSurrogate() ? units - 1 : units);
+}
+
+/// As much of the text as can show on that many lines of that width; where it is cut, an ellipsis
+/// stands for the rest, so that the elision that follows still shows that something is left out.
+QString shownPart(const QString& text, const TextStyle& style, int width)
+{
+    const qsizetype lines = style.lines == TextStyle::anyLines ? mostWrappedLines : style.lines;
+    const qsizetype room = unitsPerPixel * std::clamp(width, 1, widestLine) * lines;
+    if (text.size() <= room)
+        return text;
+    if (style.lines != 1 || style.elide == Qt::ElideRight)
+        return head(text, room).toString() + ellipsis;
+    if (style.elide == Qt::ElideLeft)
+        return ellipsis + tail(text, room).toString();
+    if (style.elide == Qt::ElideMiddle)
+        return head(text, room).toString() + ellipsis + tail(text, room).toString();
+    return head(text, room).toString();
+}
+
+/// Measures no more of a line than it takes to tell that it is wider than any screen.
+double lineWidth(QStringView line, const QFontMetricsF& metrics)
+{
+    constexpr qsizetype mostUnits = unitsPerPixel * widestLine;
+    for (qsizetype units = 256;; units *= 4) {
+        const double width = metrics.horizontalAdvance(head(line, units).toString());
+        if (line.size() <= units || width > widestLine || units >= mostUnits)
+            return width;
+    }
+}
+
 } // namespace
 
 QFont textFont(TextRole role)
@@ -88,15 +144,27 @@ QFont textFont(TextRole role)
 
 QString elided(const QString& text, const TextStyle& style, int width)
 {
-    return QFontMetricsF(textFont(style.role)).elidedText(onOneLine(text), style.elide, width);
+    return QFontMetricsF(textFont(style.role))
+        .elidedText(onOneLine(shownPart(text, style, width)), style.elide, width);
 }
 
 int textWidth(const QString& text, const TextStyle& style)
 {
     const QFontMetricsF metrics(textFont(style.role));
+    const auto widthOf = [&](QStringView line) {
+        return lineWidth(onOneLine(head(line, unitsPerPixel * widestLine).toString()), metrics);
+    };
     double widest = 0;
-    for (const QString& line : style.lines == 1 ? QStringList{text} : text.split('\n'))
-        widest = std::max(widest, metrics.horizontalAdvance(onOneLine(line)));
+    if (style.lines == 1) {
+        widest = widthOf(text);
+    } else {
+        qsizetype measured = 0;
+        for (const QStringView line : QStringView(text).tokenize(u'\n')) {
+            widest = std::max(widest, widthOf(line));
+            if (++measured == mostWrappedLines)
+                break;
+        }
+    }
     // The spare pixel keeps rounding from eliding a text that was given exactly its width.
     return text.isEmpty() ? 0 : qCeil(widest) + 1;
 }
@@ -111,20 +179,22 @@ QStringList textLines(const QString& text, const TextStyle& style, int width)
     if (style.lines == 1)
         return {elided(text, style, width)};
 
+    const QString shown = shownPart(text, style, width);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    QTextLayout layout(QString(text).replace('\n', QChar::LineSeparator), textFont(style.role));
+    QTextLayout layout(QString(shown).replace('\n', QChar::LineSeparator), textFont(style.role));
     layout.setTextOption(option);
 
+    const qsizetype mostLines = style.lines == TextStyle::anyLines ? mostWrappedLines : style.lines;
     QStringList lines;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
-        if (lines.size() + 1 == style.lines) {
-            lines << elided(text.mid(line.textStart()), style, width);
+        if (lines.size() + 1 == mostLines) {
+            lines << elided(shown.mid(line.textStart()), style, width);
             break;
         }
-        lines << text.mid(line.textStart(), line.textLength()).remove('\n');
+        lines << shown.mid(line.textStart(), line.textLength()).remove('\n');
     }
     layout.endLayout();
     return lines;
@@ -184,7 +254,9 @@ QString plainToolTip(const QString& text)
     // Qt wraps marked-up tooltips narrowly, even those that would fit on a line.
     constexpr int longestUnwrapped = 60;
     const QString whiteSpace = text.size() > longestUnwrapped ? "pre-wrap" : "pre";
-    return "<p style='white-space:" + whiteSpace + "'>" + Text::escapedForHtml(text) + "</p>";
+    const QString shown =
+        text.size() > longestToolTip ? head(text, longestToolTip).toString() + ellipsis : text;
+    return "<p style='white-space:" + whiteSpace + "'>" + Text::escapedForHtml(shown) + "</p>";
 }
 
 QString withoutMnemonic(QString text)

@@ -53,10 +53,13 @@ inline constexpr TextStyle note{TextRole::caption, Tint::secondary, TextStyle::a
 inline constexpr TextStyle error{TextRole::caption, Tint::fail, TextStyle::anyLines};
 } // namespace Styles
 
+// However long a text, these lay out only the part of it that can show: a line never more than a
+// screen's width, and a text that wraps without a limit of its own no more than a few dozen lines.
+
 /// On one line, shortened as the style says to fit the width.
 QString elided(const QString& text, const TextStyle& style, int width);
 
-/// The width that the text takes when nothing makes it wrap.
+/// The width that the text takes when nothing makes it wrap, or more than any screen's.
 int textWidth(const QString& text, const TextStyle& style);
 int textHeight(const QString& text, const TextStyle& style, int width);
 
@@ -71,7 +74,8 @@ void paintText(QPainter& painter, const QRect& rect, const QString& text, const 
 int figuresWidth(const QString& number, const TextStyle& style);
 void paintFigures(QPainter& painter, const QRect& rect, const QString& number, const TextStyle& style = {});
 
-/// The text in the form in which a tooltip shows it as it stands, markup included.
+/// The text in the form in which a tooltip shows it as it stands, markup included; the start of it
+/// if it is too long to read in a tooltip.
 QString plainToolTip(const QString& text);
 
 /// The text in the form in which a menu item, check box or tab shows its "&".
