@@ -99,6 +99,12 @@ MatchResult InstalledIndex::classify(const QString& vendor, const QString& name,
                                      const std::optional<QString>& bundleID,
                                      std::optional<qsizetype> nameTruncatedTo) const
 {
+    if (hasOverlongName(vendor, name)) {
+        const QStringList formats =
+            sortedDistinct(m_formatsByBundle.value(PluginIdentity::bundle(bundleID.value_or(""))));
+        return formats.isEmpty() ? MatchResult{Kind::missing} : MatchResult{Kind::installed, formats};
+    }
+
     const auto ref = ProductRef::of(vendor, name);
     // A character cut in two reads back as a replacement character, which takes three bytes.
     const bool mayBeCutShort = nameTruncatedTo && name.toUtf8().size() >= *nameTruncatedTo;

@@ -40,6 +40,14 @@ class InstalledIndex {
 public:
     InstalledIndex(const std::vector<InstalledItem>& items, bool hasWaveShell);
 
+    /// No product has a vendor or a name this long, and taking one apart takes seconds, so such a
+    /// plug-in can match only by its bundle.
+    static constexpr qsizetype longestName = 1000;
+    static bool hasOverlongName(const QString& vendor, const QString& name)
+    {
+        return std::max(vendor.size(), name.size()) > longestName;
+    }
+
     /// `nameTruncatedTo` is the number of UTF-8 bytes to which the session's format cuts names short.
     MatchResult classify(const QString& vendor, const QString& name,
                          const std::optional<QString>& bundleID = std::nullopt,

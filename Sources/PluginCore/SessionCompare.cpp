@@ -106,6 +106,8 @@ Verdict classify(const QString& vendor, const QString& name, const std::optional
 {
     if (const auto verdict = verdictOf(index.engine.classify(vendor, name, bundleID, nameLengthKept(ext))))
         return *verdict;
+    if (InstalledIndex::hasOverlongName(vendor, name))
+        return {Status::missing, (vendor.isEmpty() ? withoutVendor : withVendor).nothing};
     if (const auto verdict = stockVerdict(vendor, name, ext))
         return *verdict;
     return verdictAcrossVendors(ProductRef::of(vendor, name), index);

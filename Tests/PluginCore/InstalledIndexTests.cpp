@@ -46,10 +46,13 @@ TEST(InstalledIndex, TheFirstRuleThatHoldsDecides)
         {"", "Orphan", "", {nameMatch, {"Orphan"}}},
         {"Other", "Mountain Reverb", {}, {missing}},
         {"", "", {}, {missing}},
+        // Names longer than any product's match by their bundle alone.
+        {"fabfilter", "Pro Q3" + QString(1000, u' '), {}, {missing}},
+        {"other", QString(5'000'000, u'A'), "com.FabFilter.Pro-Q.AAX.3", {installed, {"VST3"}}},
     };
     const InstalledIndex index = library();
     for (const auto& [vendor, name, bundleID, result] : cases)
-        EXPECT_EQ(index.classify(vendor, name, bundleID), result) << vendor << '|' << name;
+        EXPECT_EQ(index.classify(vendor, name, bundleID), result) << vendor << '|' << name.left(40);
 }
 
 TEST(InstalledIndex, AShellProvidesWavesPluginsAndMayProvideTheirCubaseNames)

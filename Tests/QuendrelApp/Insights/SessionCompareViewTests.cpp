@@ -245,6 +245,33 @@ TEST_F(SessionCheck, CountsHaveDigitsOfEqualWidth)
     EXPECT_EQ(inkEnd(0), inkEnd(1));
 }
 
+TEST_F(SessionCheck, ANameOfMillionsOfCharactersIsReadWholeAndCutAtItsOwnColumn)
+{
+    struct Kind {
+        const char* extension;
+        QByteArray (*build)(const std::vector<UsedPlugin>&);
+    };
+    // The others hold no long name: a Pro Tools token has at most 128 bytes, a Logic project keeps 12
+    // bytes of a name, and of the rest only the kind is read.
+    constexpr auto kinds = std::to_array<Kind>({
+        {"rpp", reaperProject},
+        {"cpr", cubaseProject},
+    });
+    view->resize(900, 400);
+    const auto shown = [&](const Kind& kind, qsizetype length) {
+        const QString name = QString("Wide").repeated(length / 4);
+        drop(writeFile(scratchPath(QString("Song.") + kind.extension), kind.build({{"Acme", name}})));
+        EXPECT_EQ(names().value(0).size(), length) << kind.extension;
+        return find<SessionTable>(*view, "sessionTable").grab().toImage();
+    };
+
+    for (const Kind& kind : kinds) {
+        const QImage longName = shown(kind, 400);
+        for (const qsizetype length : {1'000'000, 5'000'000})
+            EXPECT_TRUE(shown(kind, length) == longName) << kind.extension << ' ' << length;
+    }
+}
+
 TEST_F(SessionCheck, OpensTheDiagnosticsApplicationOrSaysThatItIsMissing)
 {
     click(*view, "openInWexlaScan");
