@@ -102,6 +102,18 @@ std::vector<QStringList> parseRows(const QString& text)
     return rows;
 }
 
+bool namesAColumn(const QString& text)
+{
+    QStringView rest = text;
+    for (std::size_t row = 0; row < headerRow && holdsARow(rest); ++row)
+        takeRow(rest);
+    if (!holdsARow(rest))
+        return false;
+    const Positions positions = positionsOfTitles(takeRow(rest));
+    return std::ranges::any_of(columns,
+                               [&](const Column& column) { return positions.contains(column.title); });
+}
+
 std::vector<ILokLicense> parse(const QString& text)
 {
     const std::vector<QStringList> rows = parseRows(text);

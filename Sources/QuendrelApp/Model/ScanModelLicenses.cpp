@@ -25,12 +25,16 @@ struct ILokImport {
     ILokImportSummary summary;
 };
 
-ILokImport imported(const QByteArray& csv, UserData data, const std::vector<Plugin>& installed)
+/// Nothing for a file that is not a licence list, which has imported nothing even though reading it
+/// never fails.
+std::optional<ILokImport> imported(const QByteArray& csv, UserData data, const std::vector<Plugin>& installed)
 {
     const std::optional<QString> utf8 = Text::fromUtf8(csv);
-    const ILokImportSummary summary =
-        ILokImporter::importCSV(utf8 ? *utf8 : QString::fromLatin1(csv), data, ScanResult(installed));
-    return {std::move(data), summary};
+    const QString text = utf8 ? *utf8 : QString::fromLatin1(csv);
+    if (!ILokCSV::namesAColumn(text))
+        return std::nullopt;
+    const ILokImportSummary summary = ILokImporter::importCSV(text, data, ScanResult(installed));
+    return ILokImport{std::move(data), summary};
 }
 
 /// Carries over only what the import changed, so that whatever was saved while it ran stays.
@@ -119,12 +123,18 @@ void ScanModel::importILokCSV(const QString& path, const QObject* context, Impor
     }
 
     m_background.run([csv, before, installed = plugins()] { return imported(*csv, *before, installed); },
-                     [this, before, complete](const ILokImport& result) {
+                     [this, path, before, complete](const std::optional<ILokImport>& result) {
+                         if (!result) {
+                             setLastError(localized("Couldn't import %@.\nThis file is not an iLok license "
+                                                    "list exported from iLok License Manager.",
+                                                    Paths::lastComponent(path)));
+                             return complete(std::nullopt);
+                         }
                          const bool saved = edit(importAction, [&](UserData& data) {
-                             mergeImport(data, *before, result.data);
+                             mergeImport(data, *before, result->data);
                              return true;
                          });
-                         complete(saved ? std::optional(result.summary) : std::nullopt);
+                         complete(saved ? std::optional(result->summary) : std::nullopt);
                      });
 }
 

@@ -1,5 +1,7 @@
 #include "Helpers/Model/ModelHarness.h"
 
+#include <random>
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Optional;
@@ -122,6 +124,55 @@ TEST_F(LicenseTest, AnImportThatCannotStartChangesNothing)
     EXPECT_THAT(summaries, ElementsAre(std::nullopt));
     EXPECT_THAT(model().lastError(), Optional(HasText("Couldn't import the iLok license CSV.\n")));
     EXPECT_EQ(store().load().iLokLicenses, earlier);
+}
+
+TEST_F(LicenseTest, AFileThatIsNoLicenseListIsRefusedAndChangesNothing)
+{
+    startImport("Verb");
+    settle();
+    const UserData earlier = store().load();
+
+    std::minstd_rand random;
+    QByteArray noise(30'000, '\0');
+    std::ranges::generate(noise, [&] { return static_cast<char>(random()); });
+    const struct {
+        QString name;
+        QByteArray bytes;
+    } refused[] = {
+        {"empty.csv", ""},
+        {"noise.csv", noise},
+        {"untitled.csv", "Product Name,Publisher Name\nVerb,Acme\n"},
+    };
+    for (const auto& [name, bytes] : refused) {
+        startImportOf(writeFile(scratchPath(name), bytes));
+        settle();
+        EXPECT_THAT(summaries, ElementsAre(std::nullopt)) << name;
+        EXPECT_EQ(model().lastError(), "Couldn't import " + name
+                                           + ".\nThis file is not an iLok license list exported from "
+                                             "iLok License Manager.");
+        EXPECT_EQ(store().load(), earlier) << name;
+        EXPECT_EQ(model().iLokLicenses(), earlier.iLokLicenses) << name;
+    }
+}
+
+TEST_F(LicenseTest, AnExportWithoutRowsOrWithoutSomeColumnsIsImported)
+{
+    const struct {
+        const char* csv;
+        qsizetype rows;
+    } exports[] = {
+        {"Licenses\nProduct Name,Publisher Name,License Status\n", 0},
+        {"Licenses\nProduct Name\nVerb\n", 1},
+        {"Licenses\nPublisher Name,Activations\nAcme,1\n", 0},
+    };
+    for (const auto& [csv, rows] : exports) {
+        startImportOf(writeFile(scratchPath("ilok.csv"), csv));
+        settle();
+        ASSERT_THAT(summaries, ElementsAre(testing::Ne(std::nullopt))) << csv;
+        EXPECT_EQ(summaries[0]->totalRows, rows) << csv;
+    }
+    EXPECT_THAT(model().iLokRecords(verb), SizeIs(1));
+    EXPECT_EQ(model().lastError(), std::nullopt);
 }
 
 } // namespace wexla::test
