@@ -80,18 +80,27 @@ TEST(VerificationMode, TakesExactlyOneAbsolutePathOfARegularFileOfAtMost64MiB)
     const QString largest = writePaddedProject("Largest.rpp", 64 * Files::mebibyte);
     EXPECT_EQ(verify({largest}).status, 0);
 
-    const QList<QStringList> refused{
-        {},
-        {largest, largest},
-        {"Largest.rpp"},
-        {scratchPath("Missing.rpp")},
-        {makeLink(scratchPath("Link.rpp"), largest)},
-        {makePipe(scratchPath("Pipe.rpp"))},
-        {writeLogicPackage(scratchPath("Song.logicx"), {})},
-        {writePaddedProject("Larger.rpp", 64 * Files::mebibyte + 1)},
+    const QString usage = "--verify-session-parser takes exactly one absolute path to a session file.";
+    const QString missing = scratchPath("Missing.rpp");
+    const QString link = makeLink(scratchPath("Link.rpp"), largest);
+    const QString pipe = makePipe(scratchPath("Pipe.rpp"));
+    const QString package = writeLogicPackage(scratchPath("Song.logicx"), {});
+    const QString larger = writePaddedProject("Larger.rpp", 64 * Files::mebibyte + 1);
+    const struct {
+        QStringList operands;
+        QString reason;
+    } refused[] = {
+        {{}, usage},
+        {{largest, largest}, usage},
+        {{"Largest.rpp"}, usage},
+        {{missing}, "Couldn't open “" + missing + "”: No such file or directory"},
+        {{link}, "“" + link + "” is a symbolic link, which is not followed."},
+        {{pipe}, "“" + pipe + "” is not a file. Only a session that is one file can be verified."},
+        {{package}, "“" + package + "” is not a file. Only a session that is one file can be verified."},
+        {{larger}, "“" + larger + "” is larger than 64 MiB, the most that a session file may have."},
     };
-    for (const QStringList& operands : refused)
-        EXPECT_EQ(verify(operands), failure("invalidInput")) << operands.join(u' ');
+    for (const auto& [operands, reason] : refused)
+        EXPECT_EQ(verify(operands), failure(reason)) << operands.join(u' ');
 }
 
 TEST(VerificationMode, AReadersErrorIsPassedOn)
@@ -101,6 +110,14 @@ TEST(VerificationMode, AReadersErrorIsPassedOn)
     EXPECT_EQ(verify({writeFile(scratchPath("Notes.TXT"))}),
               failure("Unsupported session format “.txt” — drop a .ptx, .ptf, .cpr, .npr, .rpp, .logicx, "
                       ".dpdoc, or .luna bundle."));
+}
+
+TEST(VerificationMode, NamesAFileThatHasNoExtension)
+{
+    const QString path = writeFile(scratchPath("Song"), reaperProject({}));
+    EXPECT_EQ(verify({path}), failure("“" + path
+                                      + "” has no extension to tell its session format — supported: "
+                                        ".ptx, .ptf, .cpr, .npr, .rpp, .logicx, .dpdoc, .luna."));
 }
 
 TEST(VerificationMode, AResultThatCannotBeWrittenIsAFailure)

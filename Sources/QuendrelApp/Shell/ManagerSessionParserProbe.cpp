@@ -6,10 +6,14 @@
 #include "Support/Json.h"
 #include "Support/Paths.h"
 #include "Support/Text.h"
+#include "WexlaLocalizationKit/Localized.h"
 #include "WexlaSessionKit/Formats/PTXParser.h"
 
 #include <QFile>
 
+#include <fcntl.h>
+
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -23,32 +27,63 @@ constexpr std::string_view option = "--verify-session-parser";
 constexpr qint64 sizeLimit = 64 * Files::mebibyte;
 constexpr int failureStatus = 2;
 
+/// Input that the probe refuses before any reader sees it.
 class ProbeError : public Error {
 public:
-    static ProbeError invalidInput() { return ProbeError("invalidInput"); }
-
-private:
     using Error::Error;
+
+    static ProbeError tooLarge(const QString& path)
+    {
+        return ProbeError(
+            localized("“%@” is larger than 64 MiB, the most that a session file may have.", path));
+    }
 };
 
 QString sessionPath(std::span<char*> operands)
 {
     if (operands.size() != 1 || !std::string_view(operands.front()).starts_with('/'))
-        throw ProbeError::invalidInput();
+        throw ProbeError(
+            localized("--verify-session-parser takes exactly one absolute path to a session file."));
     return QFile::decodeName(operands.front());
+}
+
+File openSession(const QString& path)
+{
+    try {
+        return File(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW);
+    } catch (const PosixError& error) {
+        if (error.code() == ELOOP)
+            throw ProbeError(localized("“%@” is a symbolic link, which is not followed.", path));
+        throw ProbeError(localized("Couldn't open “%@”: %@", path, systemMessage(error.code())));
+    }
 }
 
 QByteArray readSession(const QString& path)
 {
-    const auto file = attempt([&] { return File::openRegular(path, Links::noFollow); });
-    if (!file || file->status().size > sizeLimit)
-        throw ProbeError::invalidInput();
+    const File file = openSession(path);
+    const FileStatus status = file.status();
+    if (status.kind != FileKind::regular)
+        throw ProbeError(
+            localized("“%@” is not a file. Only a session that is one file can be verified.", path));
+    if (status.size > sizeLimit)
+        throw ProbeError::tooLarge(path);
 
     // The file may have grown since its size was taken.
-    QByteArray bytes = file->readAt(0, sizeLimit + 1);
+    QByteArray bytes = file.readAt(0, sizeLimit + 1);
     if (bytes.size() > sizeLimit)
-        throw ProbeError::invalidInput();
+        throw ProbeError::tooLarge(path);
     return bytes;
+}
+
+/// Without one, the readers could only call the format ".".
+QString extensionOf(const QString& path)
+{
+    const QString extension = Text::lowercased(Paths::extension(path));
+    if (extension.isEmpty()) {
+        throw ProbeError(localized("“%@” has no extension to tell its session format — supported: %@.", path,
+                                   '.' + SessionParser::supportedExtensions().join(", .")));
+    }
+    return extension;
 }
 
 QByteArray report(QByteArrayView bytes, const QString& ext)
@@ -84,7 +119,8 @@ int verify(std::span<char*> operands)
 {
     try {
         const QString path = sessionPath(operands);
-        print(report(readSession(path), Text::lowercased(Paths::extension(path))));
+        const QByteArray bytes = readSession(path);
+        print(report(bytes, extensionOf(path)));
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "Session parser verification failed: %s\n", error.what());
