@@ -2,6 +2,9 @@
 #include "Harness/LargeLibrary.h"
 #include "Helpers/Model/ModelHarness.h"
 #include "Helpers/Screens/ScreenTest.h"
+#include "Helpers/Sessions.h"
+#include "QuendrelApp/Insights/SessionCompareView.h"
+#include "QuendrelApp/Insights/SessionTable.h"
 #include "QuendrelApp/Library/ContentView.h"
 
 #include <QApplication>
@@ -84,6 +87,57 @@ void report(bench::Figures& figures, const QString& view, Milliseconds large, Mi
         figures.compare(name, large, factor, "that of 1,000", small);
 }
 
+constexpr qsizetype projectSize = 5'000'000;
+
+/// Two hundred plug-ins used over and over, as a large project would, in about that many bytes.
+QByteArray largeProject()
+{
+    std::vector<test::UsedPlugin> plugins;
+    for (int index = 0; index < 200; ++index)
+        plugins.push_back({"Vendor" + QString::number(index % 20), "Effect " + QString::number(index), 1});
+    const qsizetype once = test::reaperProject(plugins).size();
+    for (test::UsedPlugin& plugin : plugins)
+        plugin.count = int(projectSize / once);
+    return test::reaperProject(plugins);
+}
+
+/// A project of the same size that is one plug-in with a name that fills it.
+QByteArray projectWithAHugeName()
+{
+    return test::reaperProject({{"Vendor", QString("Wide").repeated(projectSize / 4)}});
+}
+
+/// From the drop of each project to the end of the repaint of Session Check's table, in turns.
+void compareSessionChecks(bench::Figures& figures)
+{
+    const test::Scratch scratch;
+    test::ScreenHarness screen;
+    test::ModelHarness harness;
+    harness.setScanned(bench::makeLibrary(1000));
+    harness.scan();
+
+    SessionCompareView view(harness.model(), screen.screenServices);
+    test::showWindow(view, {1000, 700});
+    auto& table = test::find<SessionTable>(view, "sessionTable");
+    const auto check = [&](const QString& path) {
+        test::dropFile(view, path);
+        harness.settle();
+        QApplication::processEvents();
+        table.viewport()->repaint();
+        if (table.rows().empty())
+            throw Error("Session Check showed no plug-in of " + path);
+    };
+    const QString large = test::writeFile(test::scratchPath("Large.rpp"), largeProject());
+    const QString huge = test::writeFile(test::scratchPath("Huge name.rpp"), projectWithAHugeName());
+
+    bench::Rounds rounds;
+    const auto baseline = rounds.add([&] { check(large); });
+    const auto measured = rounds.add([&] { check(huge); });
+    rounds.run(9);
+    figures.compare("Session Check of a 5 MB project with a name of 5,000,000 characters", rounds, measured,
+                    1.5, "one of 200 plug-ins", baseline);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -96,6 +150,7 @@ int main(int argc, char** argv)
     bench::Figures figures;
     report(figures, "table", large.table, small.table);
     report(figures, "cards", large.cards, small.cards);
+    compareSessionChecks(figures);
     figures.limit("peak memory", bench::peakMegabytes(), 300, "MB");
     return figures.exitStatus();
 }
