@@ -21,7 +21,9 @@ namespace {
 constexpr qsizetype unitsPerPixel = 2;
 /// Wider than any screen, so a text measured this far is as wide as any caller can use.
 constexpr int widestLine = 8192;
-/// A text that wraps without a limit of its own still shows no more lines than this.
+constexpr qsizetype mostShownUnits = unitsPerPixel * widestLine;
+/// A text that wraps without a limit of its own still shows no more lines than this, and no text more
+/// units than a line as wide as any screen could show.
 constexpr int mostWrappedLines = 50;
 /// What a tooltip shows of a text, at most.
 constexpr qsizetype longestToolTip = 4096;
@@ -108,7 +110,7 @@ QStringView tail(QStringView text, qsizetype units)
 QString shownPart(const QString& text, const TextStyle& style, int width)
 {
     const qsizetype lines = style.lines == TextStyle::anyLines ? mostWrappedLines : style.lines;
-    const qsizetype room = unitsPerPixel * std::clamp(width, 1, widestLine) * lines;
+    const qsizetype room = std::min(unitsPerPixel * std::max(width, 1) * lines, mostShownUnits);
     if (text.size() <= room)
         return text;
     if (style.lines != 1 || style.elide == Qt::ElideRight)
@@ -123,10 +125,9 @@ QString shownPart(const QString& text, const TextStyle& style, int width)
 /// Measures no more of a line than it takes to tell that it is wider than any screen.
 double lineWidth(QStringView line, const QFontMetricsF& metrics)
 {
-    constexpr qsizetype mostUnits = unitsPerPixel * widestLine;
     for (qsizetype units = 256;; units *= 4) {
         const double width = metrics.horizontalAdvance(head(line, units).toString());
-        if (line.size() <= units || width > widestLine || units >= mostUnits)
+        if (line.size() <= units || width > widestLine || units >= mostShownUnits)
             return width;
     }
 }
@@ -152,7 +153,7 @@ int textWidth(const QString& text, const TextStyle& style)
 {
     const QFontMetricsF metrics(textFont(style.role));
     const auto widthOf = [&](QStringView line) {
-        return lineWidth(onOneLine(head(line, unitsPerPixel * widestLine).toString()), metrics);
+        return lineWidth(onOneLine(head(line, mostShownUnits).toString()), metrics);
     };
     double widest = 0;
     if (style.lines == 1) {
