@@ -59,7 +59,8 @@ TEST_F(ControlTest, ANameOfMillionsOfCharactersIsCutToItsRoomLikeAnyLongName)
         EXPECT_GT(textWidth(name, Styles::paragraph), 8000);
 
         const QStringList paragraph = textLines(name, Styles::paragraph, 200);
-        EXPECT_THAT(paragraph.size(), testing::AllOf(testing::Ge(10), testing::Le(50)));
+        EXPECT_GT(paragraph.size(), 100);
+        EXPECT_LT(paragraph.join(QString()).size(), 20'000);
         EXPECT_TRUE(paragraph.last().endsWith("…"));
         EXPECT_LT(plainToolTip(name).size(), 5000);
     }

@@ -21,10 +21,9 @@ namespace {
 constexpr qsizetype unitsPerPixel = 2;
 /// Wider than any screen, so a text measured this far is as wide as any caller can use.
 constexpr int widestLine = 8192;
+/// Even a text that wraps without a limit of its own: that many units fill far more lines than a
+/// window can show.
 constexpr qsizetype mostShownUnits = unitsPerPixel * widestLine;
-/// A text that wraps without a limit of its own still shows no more lines than this, and no text more
-/// units than a line as wide as any screen could show.
-constexpr int mostWrappedLines = 50;
 /// What a tooltip shows of a text, at most.
 constexpr qsizetype longestToolTip = 4096;
 constexpr QChar ellipsis(0x2026);
@@ -109,8 +108,9 @@ QStringView tail(QStringView text, qsizetype units)
 /// stands for the rest, so that the elision that follows still shows that something is left out.
 QString shownPart(const QString& text, const TextStyle& style, int width)
 {
-    const qsizetype lines = style.lines == TextStyle::anyLines ? mostWrappedLines : style.lines;
-    const qsizetype room = std::min(unitsPerPixel * std::max(width, 1) * lines, mostShownUnits);
+    const qsizetype room = style.lines == TextStyle::anyLines
+                               ? mostShownUnits
+                               : std::min(unitsPerPixel * std::max(width, 1) * style.lines, mostShownUnits);
     if (text.size() <= room)
         return text;
     if (style.lines != 1 || style.elide == Qt::ElideRight)
@@ -152,20 +152,10 @@ QString elided(const QString& text, const TextStyle& style, int width)
 int textWidth(const QString& text, const TextStyle& style)
 {
     const QFontMetricsF metrics(textFont(style.role));
-    const auto widthOf = [&](QStringView line) {
-        return lineWidth(onOneLine(head(line, mostShownUnits).toString()), metrics);
-    };
+    const QStringView shown = head(text, mostShownUnits);
     double widest = 0;
-    if (style.lines == 1) {
-        widest = widthOf(text);
-    } else {
-        qsizetype measured = 0;
-        for (const QStringView line : QStringView(text).tokenize(u'\n')) {
-            widest = std::max(widest, widthOf(line));
-            if (++measured == mostWrappedLines)
-                break;
-        }
-    }
+    for (const QStringView line : style.lines == 1 ? QList{shown} : shown.split(u'\n'))
+        widest = std::max(widest, lineWidth(onOneLine(line.toString()), metrics));
     // The spare pixel keeps rounding from eliding a text that was given exactly its width.
     return text.isEmpty() ? 0 : qCeil(widest) + 1;
 }
@@ -186,12 +176,11 @@ QStringList textLines(const QString& text, const TextStyle& style, int width)
     QTextLayout layout(QString(shown).replace('\n', QChar::LineSeparator), textFont(style.role));
     layout.setTextOption(option);
 
-    const qsizetype mostLines = style.lines == TextStyle::anyLines ? mostWrappedLines : style.lines;
     QStringList lines;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
-        if (lines.size() + 1 == mostLines) {
+        if (lines.size() + 1 == style.lines) {
             lines << elided(shown.mid(line.textStart()), style, width);
             break;
         }

@@ -53,8 +53,8 @@ inline constexpr TextStyle note{TextRole::caption, Tint::secondary, TextStyle::a
 inline constexpr TextStyle error{TextRole::caption, Tint::fail, TextStyle::anyLines};
 } // namespace Styles
 
-// However long a text, these lay out only the part of it that can show: a line never more than a
-// screen's width, and a text that wraps without a limit of its own no more than a few dozen lines.
+// However long a text, these lay out only the part of it that can show: a line no more than its
+// width can hold, and no text more than a line as wide as any screen could.
 
 /// On one line, shortened as the style says to fit the width.
 QString elided(const QString& text, const TextStyle& style, int width);
