@@ -79,20 +79,22 @@ TEST_F(LicenseScreenTest, AnImportFillsTheListAndReportsWhatDidNotMatch)
     EXPECT_THAT(visibleTexts(*view), IsSupersetOf({"OWNED (iLok CSV)", "Expired, exp 2024-03-01", "Laptop"}));
 }
 
-TEST_F(LicenseScreenTest, AnotherKindOfFileImportsNothingAndAnUnreadableOneTakesTheBannerAway)
+TEST_F(LicenseScreenTest, AnotherKindOfFileOrAnUnreadableOneTakesTheBannerAway)
 {
     openList();
-    panels.answer = csv("a,b\n1,2\n");
-    find<Button>(*view, "importLicenses").click();
-    EXPECT_THAT(view->findChildren<Button*>("importLicenses"),
-                testing::Each(testing::Property(&Button::isEnabled, false)));
-    app.settle();
-    EXPECT_THAT(visibleTexts(*view), Contains("Imported 0 license row(s) — 0 product(s) matched"));
-    EXPECT_FALSE(isShown(*view, "showUnmatched"));
+    for (const QString& path : {writeFile(scratchPath("other.csv"), "a,b\n1,2\n"), scratchPath("gone.csv")}) {
+        importCSV(csv(licenceList));
+        ASSERT_TRUE(isShown(*view, "importBanner"));
 
-    importCSV(scratchPath("gone.csv"));
-    EXPECT_FALSE(isShown(*view, "importBanner"));
-    EXPECT_TRUE(find(*view, "importLicenses").isEnabled());
+        panels.answer = path;
+        find<Button>(*view, "importLicenses").click();
+        EXPECT_THAT(view->findChildren<Button*>("importLicenses"),
+                    testing::Each(testing::Property(&Button::isEnabled, false)));
+        app.settle();
+        EXPECT_FALSE(isShown(*view, "importBanner")) << path;
+        EXPECT_TRUE(find(*view, "importLicenses").isEnabled());
+        EXPECT_THAT(app.model().lastError(), testing::Optional(HasText("Couldn't "))) << path;
+    }
 }
 
 TEST_F(LicenseScreenTest, OnlyAnInstalledProductCanBeSelected)
