@@ -69,6 +69,35 @@ protected:
         flushEvents();
     }
 
+    /// The lists that the place must serve alike.
+    struct Shape {
+        const char* name;
+        Kind kind;
+        std::vector<int> sections;
+        bool hasHeaders = true;
+    };
+
+    static std::vector<Shape> shapes()
+    {
+        return {
+            {"rows in short sections", Kind::row, {2, 1, 3, 2, 1, 2, 4, 1, 2, 3, 1, 2}},
+            {"cards in several columns", Kind::card, {7, 3, 9, 2, 6, 5, 8, 4}},
+            {"rows without headers", Kind::row, {36}, false},
+        };
+    }
+
+    /// Like `showSections`, the names wrapping; without headers, the items alone.
+    void showShape(const Shape& shape)
+    {
+        showSections(shape.kind, shape.sections, true, shape.kind == Kind::card);
+        if (!shape.hasHeaders) {
+            std::vector<ListRow> items = list.rows();
+            std::erase_if(items, [](const ListRow& each) { return each.kind == Kind::header; });
+            list.setRows(items);
+            flushEvents();
+        }
+    }
+
     /// The user drags the scroll bar there and lets go.
     int restAt(int position, int from)
     {
@@ -893,6 +922,257 @@ TEST_F(RowListTest, TheItemSeenFirstStaysInSightWhenTheItemsTakeAnotherLayout)
                 faults << place + *fault;
             if (!showsWhole(seen))
                 faults << place + "out of sight";
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << summary(faults);
+}
+
+TEST_F(RowListTest, WhenTheRowsComeBackTheListIsBackWhereItWas)
+{
+    QScrollBar& bar = *list.verticalScrollBar();
+    // What the list shows in between, from the rows as shown and the position of the row seen first.
+    using Between =
+        std::function<std::vector<std::vector<ListRow>>(const std::vector<ListRow>&, std::size_t)>;
+    const auto above = [](const std::vector<ListRow>& shown, std::size_t seen) {
+        return std::vector(shown.begin(), shown.begin() + std::ptrdiff_t(seen));
+    };
+    const auto without = [](std::vector<ListRow> rows, std::size_t seen) {
+        rows.erase(rows.begin() + std::ptrdiff_t(seen));
+        return rows;
+    };
+    struct Change {
+        const char* what;
+        Between between;
+        /// How far after the row seen first the row that takes its place stands.
+        std::size_t standIn = 0;
+    };
+    using Steps = std::vector<std::vector<ListRow>>;
+    const std::vector<Change> changes{
+        {"only the rows above it", [&](const auto& shown, auto seen) { return Steps{above(shown, seen)}; }},
+        {"no rows", [](const auto&, auto) { return Steps{{}}; }},
+        {"the rows above it, then all but it",
+         [&](const auto& shown, auto seen) {
+             return Steps{above(shown, seen), without(shown, seen)};
+         },
+         1},
+    };
+    QStringList faults;
+    for (const Shape& shape : shapes()) {
+        showShape(shape);
+        const std::vector<ListRow> shown = list.rows();
+        for (const int rest : restingPlaces(8)) {
+            for (const Change& change : changes) {
+                list.setRows(shown);
+                restAt(rest, rest - 1);
+                const QString seen = firstRowShownWhole().value();
+                const auto at = std::size_t(std::ranges::find(shown, seen, &ListRow::id) - shown.begin());
+                // Headers go only with their sections.
+                if (at + change.standIn >= shown.size()
+                    || (change.standIn > 0 && shown[at].kind == Kind::header))
+                    continue;
+                const int top = list.rowRect(seen).top();
+                Steps steps = change.between(shown, at);
+                if (change.standIn == 0)
+                    steps.push_back(shown);
+                for (std::vector<ListRow>& step : steps) {
+                    list.setRows(std::move(step));
+                    flushEvents();
+                }
+                const QString back = shown[at + change.standIn].id;
+                const QString place = QString("%1, %2 at %3, rests at %4: ")
+                                          .arg(shape.name, change.what)
+                                          .arg(rest)
+                                          .arg(bar.value());
+                if (const auto fault = restingFault())
+                    faults << place + *fault;
+                // With a row fewer, the end stays in view instead.
+                const bool isAtTheEnd =
+                    change.standIn > 0 && bar.value() == bar.maximum() && showsWhole(back);
+                if (!standsAt(back, top) && !isAtTheEnd)
+                    faults << place
+                                  + QString("%1 stands at %2, not %3")
+                                        .arg(back)
+                                        .arg(list.rowRect(back).top())
+                                        .arg(top);
+            }
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << summary(faults);
+}
+
+TEST_F(RowListTest, AfterTheListMovesItselfRowsAddedBelowMoveNoRowShownWhole)
+{
+    QScrollBar& bar = *list.verticalScrollBar();
+    std::vector<ListRow> added;
+    for (int item = 0; item < 30; ++item)
+        added.push_back(row("added " + QString::number(item)));
+    QStringList faults;
+    for (const Shape& shape : shapes()) {
+        showShape(shape);
+        const std::vector<ListRow> shown = list.rows();
+        // The list's own moves: cut short, to a length that fits the window, about fits or not quite, or
+        // kept at its end by a taller window.
+        struct Move {
+            QString what;
+            std::function<void()> make;
+        };
+        std::vector<Move> moves;
+        for (const int slack : {-120, -20, 30, 90}) {
+            moves.push_back({QString("cut to %1 px").arg(list.viewport()->height() + slack), [&, slack] {
+                                 const int height = list.viewport()->height() + slack;
+                                 std::vector<ListRow> kept;
+                                 for (const ListRow& each : shown) {
+                                     if (contentTop(each.id) + list.rowRect(each.id).height() <= height)
+                                         kept.push_back(each);
+                                 }
+                                 list.setRows(kept);
+                                 flushEvents();
+                             }});
+        }
+        moves.push_back({"a taller window", [&] {
+                             list.resize(700, 560);
+                             drainEvents();
+                         }});
+        for (const int rest : restingPlaces(6)) {
+            for (const Move& move : moves) {
+                list.resize(700, 400);
+                list.setRows(shown);
+                flushEvents();
+                restAt(rest, rest - 1);
+                const bool isTallerAtTheEnd = move.what == "a taller window";
+                if (isTallerAtTheEnd && rest != bar.maximum())
+                    continue;
+                move.make();
+                const bool wasAtTop = bar.value() == bar.minimum();
+                const std::map<QString, int> whole = wholeRows();
+                std::vector<ListRow> more = list.rows();
+                more.insert(more.end(), added.begin(), added.end());
+                list.setRows(more);
+                flushEvents();
+                const QString place = QString("%1, %2 from %3: ").arg(shape.name).arg(move.what).arg(rest);
+                if (wasAtTop && bar.value() != bar.minimum())
+                    faults << place
+                                  + QString("at the top, moves down by %1").arg(bar.value() - bar.minimum());
+                for (const auto& [id, top] : whole) {
+                    if (!showsWhole(id) || list.rowRect(id).top() > top)
+                        faults << place
+                                      + QString("%1 moves from %2 to %3")
+                                            .arg(id)
+                                            .arg(top)
+                                            .arg(list.rowRect(id).top());
+                }
+            }
+        }
+    }
+    list.resize(700, 400);
+    EXPECT_TRUE(faults.isEmpty()) << summary(faults);
+}
+
+TEST_F(RowListTest, AShorterWindowKeepsTheCurrentItemWholeAndTheLastAtTheEnd)
+{
+    QScrollBar& bar = *list.verticalScrollBar();
+    QStringList faults;
+    for (const Shape& shape : shapes()) {
+        list.resize(700, 400);
+        showShape(shape);
+        const QStringList items = itemIDs();
+        list.setFocus();
+        for (const Qt::Key key : {Qt::Key_End, Qt::Key_Home, Qt::Key_PageDown}) {
+            for (int shorter = 10; shorter <= 120; shorter += 10) {
+                list.resize(700, 400);
+                list.setCurrentID(items[items.size() / 3]);
+                pressKey(list, key);
+                flushEvents();
+                const QString current = currentID();
+                list.resize(700, 400 - shorter);
+                flushEvents();
+                const QString place = QString("%1, %2 px shorter after %3 to %4: ")
+                                          .arg(shape.name)
+                                          .arg(shorter)
+                                          .arg(QKeySequence(key).toString(), current);
+                if (!showsWhole(current))
+                    faults << place + "not whole";
+                if (current == items.back() && bar.value() != bar.maximum())
+                    faults << place + QString("%1 short of the end").arg(bar.maximum() - bar.value());
+                if (const auto fault = restingFault())
+                    faults << place + *fault;
+            }
+        }
+    }
+    list.resize(700, 400);
+    EXPECT_TRUE(faults.isEmpty()) << summary(faults);
+}
+
+TEST_F(RowListTest, AfterTheCurrentRowGoesTheKeysStartFromWhereTheUserIs)
+{
+    QScrollBar& bar = *list.verticalScrollBar();
+    QStringList faults;
+    for (const Shape& shape : shapes()) {
+        showShape(shape);
+        const std::vector<ListRow> shown = list.rows();
+        list.setFocus();
+        for (const int rest : restingPlaces(6)) {
+            for (const Qt::Key key : {Qt::Key_Down, Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_Up}) {
+                list.setRows(shown);
+                restAt(rest, rest - 1);
+                // The item in the middle of the view goes, as a snoozed update or a hidden card does.
+                const auto inView = std::ranges::find_if(shown, [&](const ListRow& each) {
+                    return each.kind != Kind::header && showsWhole(each.id)
+                           && list.rowRect(each.id).center().y() >= list.viewport()->height() / 3;
+                });
+                if (inView == shown.end())
+                    continue;
+                list.setCurrentID(inView->id);
+                std::vector<ListRow> changed = shown;
+                std::erase_if(changed, [&](const ListRow& each) { return each.id == inView->id; });
+                list.setRows(changed);
+                flushEvents();
+                const int from = bar.value();
+                const std::map<QString, int> whole = wholeRows();
+                pressKey(list, key);
+                const QString to = currentID();
+                const QString place = QString("%1, %2 at %3 after %4 went, to %5: ")
+                                          .arg(shape.name, QKeySequence(key).toString())
+                                          .arg(rest)
+                                          .arg(inView->id, to);
+                if (to.isEmpty() || !showsWhole(to)) {
+                    faults << place + "not shown whole";
+                    continue;
+                }
+                const bool isPage = key == Qt::Key_PageDown || key == Qt::Key_PageUp;
+                if (!isPage && !whole.contains(to))
+                    faults << place + "was not in view";
+                if (std::abs(bar.value() - from) > list.viewport()->height())
+                    faults << place + QString("moves the list by %1").arg(bar.value() - from);
+            }
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << summary(faults);
+}
+
+TEST_F(RowListTest, HomeAndEndShowTheirItemWholeWhenItIsAlreadyCurrent)
+{
+    QScrollBar& bar = *list.verticalScrollBar();
+    QStringList faults;
+    for (const Shape& shape : shapes()) {
+        showShape(shape);
+        list.setFocus();
+        for (const Qt::Key key : {Qt::Key_Home, Qt::Key_End}) {
+            pressKey(list, key);
+            const QString current = currentID();
+            // The wheel takes the list away from it, and the list comes to rest.
+            for (const int away : {bar.maximum() / 2, key == Qt::Key_Home ? 30 : bar.maximum() - 30}) {
+                bar.setValue(away);
+                if (!waitUntil([&] { return !restingFault(); }))
+                    faults << QString("%1: no rest at %2").arg(shape.name).arg(away);
+                pressKey(list, key);
+                const QString place =
+                    QString("%1, %2 from %3: ").arg(shape.name, QKeySequence(key).toString()).arg(away);
+                if (currentID() != current || !showsWhole(current))
+                    faults << place + current + " is not shown whole";
+                if (const auto fault = restingFault())
+                    faults << place + *fault;
+            }
         }
     }
     EXPECT_TRUE(faults.isEmpty()) << summary(faults);

@@ -8,7 +8,6 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 
-#include <limits>
 #include <ranges>
 
 namespace wexla {
@@ -60,17 +59,6 @@ public:
 
 private:
     Rows m_rows;
-};
-
-class RowList::OwnMove {
-public:
-    explicit OwnMove(RowList& list) : m_list(list) { ++m_list.m_ownMoves; }
-    ~OwnMove() { --m_list.m_ownMoves; }
-    OwnMove(const OwnMove&) = delete;
-    OwnMove& operator=(const OwnMove&) = delete;
-
-private:
-    RowList& m_list;
 };
 
 class RowList::Delegate : public QAbstractItemDelegate {
@@ -127,14 +115,14 @@ void RowList::setRows(std::vector<ListRow> newRows)
     const OwnMove move(*this);
     const std::optional<QString> current =
         currentIndex().isValid() ? std::optional(rows()[currentIndex().row()].id) : std::nullopt;
-    const int position = verticalScrollBar()->value();
     // A press counts only if the same row is still there when it ends.
     const auto pressed = std::size_t(m_pressed.row);
     if (m_pressed.row != Target::none
         && (pressed >= newRows.size() || newRows[pressed].id != rows()[pressed].id))
         m_pressed = {};
 
-    const Rows before = m_model->reset(std::move(newRows));
+    takePlaceAsShown();
+    Rows before = m_model->reset(std::move(newRows));
     m_headers.clear();
     for (int row = 0; row < int(rows().size()); ++row) {
         if (rows()[row].kind == Kind::header)
@@ -150,8 +138,12 @@ void RowList::setRows(std::vector<ListRow> newRows)
     setAutoScroll(wasScrollingToCurrent);
     if (!kept.isValid())
         m_focusedControl = Target::none;
-    verticalScrollBar()->setValue(position);
-    restorePlace(before);
+
+    const int returned = std::exchange(m_showsWhatComesBack, false) ? firstReturned(before) : Target::none;
+    keepRowsOfPlace(std::move(before));
+    restorePlace();
+    if (returned != Target::none)
+        scrollTo(m_model->index(returned));
 }
 
 void RowList::setSelectedIDs(const QSet<QString>& ids)
@@ -222,7 +214,7 @@ void RowList::resizeEvent(QResizeEvent* event)
         if (event->size().width() != event->oldSize().width())
             doItemsLayout();
     }
-    restorePlace(m_model->rows());
+    restorePlace();
 }
 
 void RowList::paintEvent(QPaintEvent* event)
@@ -251,181 +243,6 @@ void RowList::scrollContentsBy(int dx, int dy)
     // by a row. A dragged slider settles when it is let go.
     if (!verticalScrollBar()->isSliderDown())
         m_settling.start();
-}
-
-void RowList::scrollTo(const QModelIndex& index, ScrollHint hint)
-{
-    QScrollBar& bar = *verticalScrollBar();
-    const int start = bar.value();
-    {
-        const OwnMove move(*this);
-        QListView::scrollTo(index, hint);
-        const int header = pinnedHeader();
-        if (index.isValid() && header != Target::none && index.row() != header) {
-            if (const int covered = frameOf(header).bottom() + 1 - visualRect(index).top(); covered > 0)
-                bar.setValue(bar.value() - covered);
-        }
-        if (bar.value() == start)
-            return;
-        // At rest at once, the way the list went, or back if that would leave the row not whole.
-        const int shown = bar.value();
-        settleUnderPinnedHeader(shown > start);
-        if (index.isValid() && !isShownWhole(index.row())) {
-            bar.setValue(shown);
-            settleUnderPinnedHeader(shown < start);
-        }
-    }
-    m_place = placeShown();
-}
-
-std::optional<int> RowList::wayOutFromUnderPinnedHeader(int position, bool isGoingDown) const
-{
-    // Frames in the content, so that a position can be weighed without scrolling there.
-    const auto frame = [&](int row) { return rectForIndex(m_model->index(row)); };
-    const auto next =
-        std::ranges::partition_point(m_headers, [&](int row) { return frame(row).top() < position; });
-    if (next == m_headers.begin())
-        return std::nullopt;
-    const int header = *(next - 1);
-    const int sectionEnd = next == m_headers.end() ? int(rows().size()) : *next;
-    // The next header pushes this one out, and once it is out of sight it covers nothing.
-    const int edge = std::min(position + frame(header).height(),
-                              next == m_headers.end() ? std::numeric_limits<int>::max() : frame(*next).top());
-    if (edge <= position)
-        return std::nullopt;
-
-    for (int row = header + 1; row < sectionEnd && frame(row).top() < edge; ++row) {
-        if (const QRect under = frame(row); under.bottom() >= edge)
-            return isGoingDown ? position + under.bottom() + 1 - edge : position - (edge - under.top());
-    }
-    const int last = sectionEnd - 1;
-    if (last > header && frame(last).bottom() >= edge)
-        return std::nullopt;
-    // Over nothing of its own: on to the next header, or back until its last line shows whole below it.
-    if (isGoingDown)
-        return next == m_headers.end() ? contentsSize().height() : frame(*next).top();
-    return last > header ? frame(last).top() - frame(header).height() : frame(header).top();
-}
-
-void RowList::settleUnderPinnedHeader(bool isGoingDown)
-{
-    // The pinned header takes its own room at the top: below it a row is seen whole or not at all, and
-    // something of its own section is seen.
-    const OwnMove move(*this);
-    QScrollBar& bar = *verticalScrollBar();
-    int position = bar.value();
-    while (position > bar.minimum() && position < bar.maximum()) {
-        const std::optional<int> further = wayOutFromUnderPinnedHeader(position, isGoingDown);
-        if (!further)
-            break;
-        position = std::clamp(*further, bar.minimum(), bar.maximum());
-    }
-    bar.setValue(position);
-    // Its own move is no scrolling to settle after.
-    m_settling.stop();
-}
-
-void RowList::settleAtRest()
-{
-    settleUnderPinnedHeader(m_wasScrollingDown);
-    m_place = placeShown();
-}
-
-int RowList::roomBelowEnd() const
-{
-    // At its end the list settles on as it does anywhere else, into room below the last row. A header over
-    // nothing of its own that could only go at the very end is left there.
-    const int end = verticalScrollBar()->maximum();
-    int position = end;
-    while (const std::optional<int> further = wayOutFromUnderPinnedHeader(position, true)) {
-        if (*further <= position || *further >= contentsSize().height())
-            break;
-        position = *further;
-    }
-    return position - end;
-}
-
-RowList::Place RowList::placeShown() const
-{
-    const QScrollBar& bar = *verticalScrollBar();
-    const int header = pinnedHeader();
-    const int edge = header == Target::none ? 0 : std::max(0, frameOf(header).bottom() + 1);
-    // The rows stand in the order of their tops.
-    const auto all = std::views::iota(0, int(rows().size()));
-    const int first = int(std::ranges::partition_point(
-                              all, [&](int row) { return visualRect(m_model->index(row)).top() < edge; })
-                          - all.begin());
-    if (bar.value() == bar.minimum() || first == int(rows().size()))
-        return {};
-    return {.kind = Place::Kind::row,
-            .id = rows()[first].id,
-            .offset = visualRect(m_model->index(first)).top() - headerRoomAbove(first)};
-}
-
-void RowList::restorePlace(const Rows& before)
-{
-    QScrollBar& bar = *verticalScrollBar();
-    // A user who is scrolling or holds the slider keeps the position, and the settle that follows goes
-    // their way.
-    if (!m_place || bar.isSliderDown())
-        return;
-    const OwnMove move(*this);
-    if (Place& place = *m_place; place.kind == Place::Kind::row) {
-        if (const std::optional<int> row = standInFor(place.id, before))
-            place.id = rows()[*row].id;
-        else
-            place = {.kind = Place::Kind::end};
-    }
-    const int position = positionOf(*m_place);
-    bar.setValue(position);
-    // Then on, never back: whatever the change left partly under the pinned header goes out of sight, so
-    // that no row seen whole is lost at the bottom.
-    settleUnderPinnedHeader(true);
-}
-
-int RowList::positionOf(const Place& place) const
-{
-    switch (place.kind) {
-    case Place::Kind::top:
-        return verticalScrollBar()->minimum();
-    case Place::Kind::end:
-        return verticalScrollBar()->maximum();
-    case Place::Kind::row:
-        break;
-    }
-    const int row = indexOf(place.id).row();
-    return rectForIndex(m_model->index(row)).top() - headerRoomAbove(row) - place.offset;
-}
-
-std::optional<int> RowList::standInFor(const QString& id, const Rows& before) const
-{
-    if (const QModelIndex index = indexOf(id); index.isValid())
-        return index.row();
-    // The rows after those that went move up into their place.
-    const std::optional<int> was = before.rowsByID.find(id);
-    if (!was)
-        return std::nullopt;
-    for (auto after = before.list.begin() + *was + 1; after != before.list.end(); ++after) {
-        if (const QModelIndex index = indexOf(after->id); index.isValid())
-            return index.row();
-    }
-    return std::nullopt;
-}
-
-int RowList::headerRoomAbove(int row) const
-{
-    if (rows()[row].kind == Kind::header)
-        return 0;
-    const auto next = std::ranges::upper_bound(m_headers, row);
-    return next == m_headers.begin() ? 0 : rectForIndex(m_model->index(*(next - 1))).height();
-}
-
-bool RowList::isShownWhole(int row) const
-{
-    const int header = pinnedHeader();
-    const QRect frame = visualRect(m_model->index(row));
-    const int edge = header == Target::none || header == row ? 0 : frameOf(header).bottom() + 1;
-    return frame.top() >= edge && frame.bottom() < viewport()->height();
 }
 
 QModelIndex RowList::indexOf(const QString& id) const

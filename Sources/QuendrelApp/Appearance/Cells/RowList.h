@@ -24,6 +24,11 @@ public:
     /// Keeps the row that the user saw first where it stood, and the current row.
     void setRows(std::vector<ListRow> rows);
     const std::vector<ListRow>& rows() const;
+    /// The user's place becomes the top of the list, which the next rows keep.
+    void showTop();
+    /// For the user's own Undo or Redo: the next `setRows` shows whole the first of the rows that it brings
+    /// back, or the first selected among them, and the user's place is then there.
+    void showWhatComesBack();
 
     void setSelectedIDs(const QSet<QString>& ids);
     /// Makes it the row that the keyboard acts on and scrolls to it; emits nothing.
@@ -89,11 +94,8 @@ private:
     int pinnedHeader() const;
     /// Where the row is drawn, which for the pinned header is not where it belongs.
     QRect frameOf(int row) const;
-    /// Where to scroll on to from `position`, up or down, so that no row lies partly under the pinned header
-    /// and the header stands over rows of its own; none if they already do there.
-    std::optional<int> wayOutFromUnderPinnedHeader(int position, bool isGoingDown) const;
-    /// Moves on, down or back, until the pinned header stands over whole rows of its own.
-    void settleUnderPinnedHeader(bool isGoingDown);
+
+    // RowListPlace.cpp
 
     /// Where the user is in the list. Every change of rows, width or height brings the list back there in
     /// one step; only the user's own moves take it elsewhere.
@@ -101,37 +103,61 @@ private:
         enum class Kind {
             /// A list at its top stays there, to show what comes in above.
             top,
-            /// The row seen first below the pinned header, and how far below the header its top stood. The
-            /// first row after it that is still there takes its place once it goes.
+            /// The row seen first below the pinned header, and how far below the header its top stood.
             row,
-            /// Everything from the row on has gone, and the end of the list is shown.
-            end,
         };
 
         Kind kind = Kind::top;
         QString id;
         int offset = 0;
+        /// The current item, if the user saw it whole: it stays whole.
+        std::optional<QString> wholeID;
+        /// While the row is gone, the rows as they stood when it was last there. The first after it that is
+        /// still there stands in for it, and it takes its place again once it is back.
+        std::optional<Rows> lastSeenAmong;
     };
 
+    /// Where the list shows the user to be, once they have moved it.
     Place placeShown() const;
-    /// `before` are the rows as they were when the place was seen.
-    void restorePlace(const Rows& before);
-    /// Where to scroll so that the list shows the place, which is here.
-    int positionOf(const Place& place) const;
-    /// The row itself, or else the first after it in `before` that is still there.
-    std::optional<int> standInFor(const QString& id, const Rows& before) const;
+    /// The list's own moves since, such as the clamp of a taller window or of fewer rows, become the place,
+    /// so that new rows do not undo them.
+    void takePlaceAsShown();
+    /// `before` are the rows that the model had until now.
+    void keepRowsOfPlace(Rows&& before);
+    /// Brings the list back to the place and to rest.
+    void restorePlace();
+    /// The row of the place, or the one that stands in for it; none if neither is there.
+    int rowOfPlace(const Place& place) const;
     /// How far down the pinned header reaches while the row stands first below it.
     int headerRoomAbove(int row) const;
+    bool isShownWhole(int row) const;
+    std::optional<QString> wholeCurrentID() const;
+    /// Scrolls as little as it takes to show the row whole below the pinned header, and rests; false if the
+    /// list did not move.
+    bool showWhole(const QModelIndex& index, ScrollHint hint = EnsureVisible);
+    /// Comes to rest where no row lies partly under the pinned header and the header stands over rows of its
+    /// own: on the way the list went, or back if that would leave `whole` not whole. The only way the list
+    /// settles.
+    void settle(bool isGoingDown, int whole = Target::none);
+    void settleAtRest();
+    /// Where to scroll on to from `position`, up or down, so that no row lies partly under the pinned header
+    /// and the header stands over rows of its own; none if they already do there.
+    std::optional<int> wayOutFromUnderPinnedHeader(int position, bool isGoingDown) const;
     /// The room left below the last row, so that the list can settle at its end as it does anywhere else.
     int roomBelowEnd() const;
-    bool isShownWhole(int row) const;
+    /// The first row that `setRows` brought back, or the first selected among them; none if there is none.
+    int firstReturned(const Rows& before) const;
+
+    // RowListInput.cpp
+
     /// The first or the last row that is not a header; none if there is none.
     int outermostItem(bool isLast) const;
     /// About a page up or down from the row, in the column it stands in.
     int rowAPageFrom(int row, bool isGoingDown) const;
     /// Of the items in the row's line, the one across from `x`; none in the line of a header.
     int itemAcross(int row, int x) const;
-    void settleAtRest();
+    /// Where the keys start from without a current item: the first item seen whole.
+    int itemWhereTheUserIs() const;
     Target targetAt(QPoint position) const;
     /// The id of its row and the name of its control, which unlike their positions outlast `setRows`.
     std::pair<QString, QString> nameOf(Target target) const;
@@ -142,7 +168,16 @@ private:
     void paintRow(QPainter& painter, int row, const QRect& frame) const;
 
     /// Marks the list's moves of its own, which are no scrolling by the user.
-    class OwnMove;
+    class OwnMove {
+    public:
+        explicit OwnMove(RowList& list) : m_list(list) { ++m_list.m_ownMoves; }
+        ~OwnMove() { --m_list.m_ownMoves; }
+        OwnMove(const OwnMove&) = delete;
+        OwnMove& operator=(const OwnMove&) = delete;
+
+    private:
+        RowList& m_list;
+    };
 
     Model* m_model;
     QSet<QString> m_selectedIDs;
@@ -157,6 +192,7 @@ private:
     bool m_wasScrollingDown = true;
     /// None while the user scrolls, until the list comes to rest.
     std::optional<Place> m_place = Place();
+    bool m_showsWhatComesBack = false;
     int m_ownMoves = 0;
     QTimer m_settling;
     QPointer<SelectionOverlay> m_textSelection;

@@ -13,6 +13,16 @@
 #include <ranges>
 
 namespace wexla {
+namespace {
+
+bool isCursorKey(int key)
+{
+    static constexpr std::array keys{Qt::Key_Up,     Qt::Key_Down,     Qt::Key_Left, Qt::Key_Right,
+                                     Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+    return std::ranges::find(keys, key) != keys.end();
+}
+
+} // namespace
 
 bool RowList::viewportEvent(QEvent* event)
 {
@@ -95,6 +105,9 @@ void RowList::keyPressEvent(QKeyEvent* event)
         return Q_EMIT opened(QString(rows()[before.row()].id));
 
     QListView::keyPressEvent(event);
+    // A key that leaves the item current still shows it, wherever the user has scrolled since.
+    if (before.isValid() && currentIndex() == before && isCursorKey(event->key()))
+        scrollTo(before);
     if (currentIndex().isValid() && currentIndex() != before) {
         m_focusedControl = Target::none;
         window()->setAttribute(Qt::WA_KeyboardFocusChange);
@@ -104,20 +117,30 @@ void RowList::keyPressEvent(QKeyEvent* event)
 
 QModelIndex RowList::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
 {
-    const int current = currentIndex().row();
-    switch (action) {
-    case MoveHome:
-    case MoveEnd:
+    if (action == MoveHome || action == MoveEnd)
         return model()->index(outermostItem(action == MoveEnd), 0);
-    case MovePageUp:
-    case MovePageDown:
-        if (current != Target::none)
-            return model()->index(rowAPageFrom(current, action == MovePageDown), 0);
-        [[fallthrough]];
-    default:
-        // Without a current row, any of them makes the first one current.
+    // Without a current item, as when it has just gone, the keys start from where the user is: the first
+    // item there becomes current, or the one a page from it.
+    const int current = currentIndex().row();
+    const int from = current == Target::none ? itemWhereTheUserIs() : current;
+    if (from == Target::none)
         return QListView::moveCursor(action, modifiers);
+    if (action == MovePageUp || action == MovePageDown)
+        return model()->index(rowAPageFrom(from, action == MovePageDown), 0);
+    return current == Target::none ? model()->index(from, 0) : QListView::moveCursor(action, modifiers);
+}
+
+int RowList::itemWhereTheUserIs() const
+{
+    const auto top = [this](int row) { return visualRect(model()->index(row, 0)).top(); };
+    // The rows stand in the order of their tops.
+    const auto all = std::views::iota(0, int(rows().size()));
+    for (int row = *std::ranges::partition_point(all, [&](int each) { return top(each) < 0; });
+         row < int(rows().size()) && top(row) < viewport()->height(); ++row) {
+        if (rows()[row].kind != ListRow::Kind::header && isShownWhole(row))
+            return row;
     }
+    return Target::none;
 }
 
 int RowList::outermostItem(bool isLast) const

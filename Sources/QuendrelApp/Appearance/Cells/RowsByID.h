@@ -21,6 +21,7 @@ public:
     RowsByID carriedOver(const std::vector<ListRow>& before, const std::vector<ListRow>& rows) const;
 
     std::optional<int> find(const QString& id) const;
+    bool contains(const QString& id) const { return find(id).has_value(); }
 
 private:
     /// A run of rows that stood from `at` on and were replaced by the `inserted`, by their place in the run.
