@@ -32,6 +32,11 @@ LibraryView::LibraryView(ScanModel& model, const ScreenServices& services)
     setLayout(Layout::stack({m_chips, Layout::grow(layered({m_table, m_cards, m_loading, m_empty}))}));
 
     connectViews();
+    // Before the refresh that the same change brings.
+    model.observe(Change::undone, this, [this] {
+        if (m_viewMode == ViewMode::cards)
+            m_cards->showWhatComesBack();
+    });
     model.observe(libraryListInputs, this, [this] { refresh(); });
     model.observe(Change::scanning, this, [this] { showPlaceholder(); });
     refresh();
@@ -125,7 +130,7 @@ void LibraryView::refresh()
 void LibraryView::refreshFromTop()
 {
     m_table->verticalScrollBar()->setValue(0);
-    m_cards->verticalScrollBar()->setValue(0);
+    m_cards->showTop();
     refresh();
 }
 

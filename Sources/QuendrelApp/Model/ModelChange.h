@@ -38,6 +38,9 @@ enum class Change {
     storeLoadWarning = 1 << 18,
     /// `undoManager`, what it can do, and the two menu titles.
     undo = 1 << 19,
+    /// The user's own Undo or Redo took its steps. It comes with the changes that they made, and again with
+    /// the scan that finds the plug-ins that they put back.
+    undone = 1 << 20,
 };
 
 Q_DECLARE_FLAGS(Changes, Change)

@@ -75,6 +75,7 @@ void ScanModel::setUndoManager(UndoManager* manager)
         const auto announceUndo = [this] { announce(Change::undo); };
         connect(manager, &UndoManager::changed, this, announceUndo);
         connect(manager, &QObject::destroyed, this, announceUndo);
+        connect(manager, &UndoManager::performed, this, [this] { announce(Change::undone); });
         manager->setSuspended(isUninstalling());
     }
     announce(Change::undo);

@@ -405,6 +405,8 @@ private:
     bool m_hasCompletedScan = false;
     bool m_isScanning = false;
     bool m_isScanSuperseded = false;
+    /// The next scan finds what an Undo or a Redo put back.
+    bool m_isScanForUndo = false;
 
     ProductVerificationSummary m_productVerification;
     CatalogHealth m_catalogHealth;

@@ -76,6 +76,8 @@ void ScanModel::publishScan(const ScanOutcome& outcome)
     publish(m_catalogHealth, outcome.catalogHealth, Change::catalogHealth);
     m_hasCompletedScan = true;
     publish(m_isScanning, false, Change::scanning);
+    if (std::exchange(m_isScanForUndo, false))
+        announce(Change::undone);
 
     findInstallers([installed = plugins()] { return installed; });
     refreshUpdatesAfterScan();

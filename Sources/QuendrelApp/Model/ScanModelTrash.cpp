@@ -157,6 +157,8 @@ void ScanModel::finishRestoreFromTrash(const TrashOutcome& outcome)
             std::erase_if(all, [&](const TrashRecord& record) { return ids.contains(record.id); });
         });
     }
+    // Only an Undo restores from the Trash.
+    m_isScanForUndo = true;
     rescanAfterRestore();
     reportTrashOutcome(outcome, localizationKey("Couldn't restore %lld plugin(s) from the Trash.\n%@"),
                        saveFailure);

@@ -83,6 +83,7 @@ void ScanModel::restoreForUndo(const Records& records, const QString& name)
     if (!failures.isEmpty())
         setLastError(
             MoveBatch::failureReport(localizationKey("Couldn't restore %lld plugin(s).\n%@"), failures));
+    m_isScanForUndo = true;
     finishRestore(restored, name);
 }
 

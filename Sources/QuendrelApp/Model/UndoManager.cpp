@@ -103,6 +103,7 @@ void UndoManager::performLast(Stack& stack, Activity activity)
 
     closeGroup();
     Q_EMIT changed();
+    Q_EMIT performed();
 }
 
 } // namespace wexla

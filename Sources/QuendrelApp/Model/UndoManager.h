@@ -44,6 +44,8 @@ public:
 Q_SIGNALS:
     /// The titles, or what can be undone or redone, may be different.
     void changed();
+    /// An undo or a redo has taken its steps.
+    void performed();
 
 private:
     struct Entry {

@@ -37,6 +37,8 @@ UpdatesView::UpdatesView(ScanModel& model, const ScreenServices& services, QWidg
     setLayout(stack({m_bars, grow(m_list), grow(m_placeholder)}));
     connectControls();
 
+    // Before the refresh that the same change brings.
+    model.observe(Change::undone, this, [this] { m_list->showWhatComesBack(); });
     model.observe(Change::inventory | Change::hidden | Change::updates | Change::updateCheck
                       | Change::productVerification | Change::catalogHealth,
                   this, [this] { refresh(); });

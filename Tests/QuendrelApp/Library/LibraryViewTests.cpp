@@ -389,5 +389,56 @@ TEST_F(LibraryViewTest, HidingInTheCardsSelectsTheNextCardAsDrawnAndKeepsThePlac
     }
 }
 
+TEST_F(LibraryViewTest, AnUndoInTheCardsShowsWhatItBringsBack)
+{
+    // Nineteen cards of one vendor moved to Unused from below them, and brought back by Undo.
+    const std::vector<std::pair<QString, int>> vendors = {
+        {"Acme", 12}, {"Boxtone", 19}, {"Crest", 24}, {"Dune", 24}};
+    for (const auto& [vendor, count] : vendors) {
+        for (int number = 1; number <= count; ++number)
+            install({.name = vendor + QString(" %1").arg(number, 2, 10, QChar('0')), .vendor = vendor});
+    }
+    open();
+    click(content(), "viewCards");
+    settleWindow();
+    QScrollBar& bar = *cards().verticalScrollBar();
+    const int headerHeight = cards().rowRect("acme").height();
+    const auto isInView = [&](const QString& id) {
+        const QRect card = cards().rowRect(id);
+        return !card.isEmpty() && card.top() >= headerHeight && card.bottom() < cards().viewport()->height();
+    };
+    const auto dragTo = [&](const QString& id) {
+        bar.setSliderDown(true);
+        bar.setSliderPosition(bar.value() + cards().rowRect(id).top() - headerHeight);
+        bar.setSliderDown(false);
+        settleWindow();
+    };
+
+    const QString first = idOf("Boxtone 01");
+    dragTo("boxtone");
+    clickRow(cards(), first);
+    clickRow(cards(), idOf("Boxtone 19"), Qt::ShiftModifier);
+    ASSERT_EQ(selectedNames().size(), 19);
+    dragTo(idOf("Crest 07"));
+    click(content(), "batchUnused");
+    click(sheet(), "confirm");
+    settleWindow();
+    ASSERT_FALSE(rowIDs(cards()).contains(first));
+    const QString seen = idOf("Crest 07");
+    ASSERT_TRUE(isInView(seen));
+
+    undo();
+    settleWindow();
+    ASSERT_TRUE(rowIDs(cards()).contains(first));
+    EXPECT_EQ(library().selection().focusedID, first);
+    EXPECT_TRUE(isInView(first)) << cards().rowRect(first).top();
+
+    // A scan that the user did not ask for keeps the place.
+    const int position = bar.value();
+    scan();
+    settleWindow();
+    EXPECT_EQ(bar.value(), position);
+}
+
 } // namespace
 } // namespace wexla::test

@@ -7,6 +7,7 @@
 #include "QuendrelApp/Appearance/Kit.h"
 #include "QuendrelApp/Updates/UpdatesView.h"
 
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QUrlQuery>
 
@@ -50,6 +51,61 @@ protected:
         open({makePlugin("Comp", "Acme", clap), makePlugin("Verb", "Acme", au), makePlugin("Verb"),
               makePlugin("Gate"), makePlugin("Synth", "Waves"), makePlugin("Obscure", "Nobody")});
         check();
+    }
+
+    /// Sixty products, fifteen for each of four vendors, the first eight CLAP and the rest VST3.
+    void openManyUpdates()
+    {
+        std::vector<Release> releases;
+        std::vector<Plugin> plugins;
+        for (int number = 0; number < 60; ++number) {
+            const QString name = QString("P%1").arg(number, 2, 10, QChar('0'));
+            const QString vendor = QString("Vendor %1").arg(QChar('A' + number / 15));
+            releases.push_back({name, "2.0.0", vendor});
+            plugins.push_back(makePlugin(name, vendor, number < 8 ? clap : vst3));
+        }
+        app.publishCatalog(releases);
+        open(plugins);
+        check();
+        flushEvents();
+    }
+
+    /// The user drags the scroll bar there and lets go.
+    void dragTo(int position)
+    {
+        QScrollBar& bar = *list().verticalScrollBar();
+        bar.setSliderDown(true);
+        bar.setValue(position);
+        bar.setSliderDown(false);
+        flushEvents();
+    }
+
+    /// Below the vendor's header in the cards, and above the bottom of the list.
+    bool showsWhole(const QString& id)
+    {
+        const QRect frame = list().rowRect(id);
+        int edge = 0;
+        for (const ListRow& each : list().rows()) {
+            if (each.kind == ListRow::Kind::header && list().rowRect(each.id).top() < 0)
+                edge = list().rowRect(each.id).height();
+        }
+        return !frame.isEmpty() && frame.top() >= edge && frame.bottom() < list().viewport()->height();
+    }
+
+    QStringList itemsShownWhole()
+    {
+        QStringList ids;
+        for (const ListRow& each : list().rows()) {
+            if (each.kind != ListRow::Kind::header && showsWhole(each.id))
+                ids << each.id;
+        }
+        return ids;
+    }
+
+    QString currentID()
+    {
+        const int row = list().currentIndex().row();
+        return row < 0 ? QString() : list().rows()[std::size_t(row)].id;
     }
 
     RowList& list() { return find<RowList>(*view, "updatesList"); }
@@ -247,6 +303,84 @@ TEST_F(UpdatesViewTest, AHostileNameShowsAsItStandsAndPushesNoButtonAway)
     EXPECT_THAT(rowText(list(), id), HasText(name));
     EXPECT_EQ(view->width(), 520);
     EXPECT_TRUE(list().viewport()->rect().contains(list().controlRect(id, "update")));
+}
+
+TEST_F(UpdatesViewTest, AChipAndBackLeaveTheUserWhereTheyWere)
+{
+    openManyUpdates();
+    const std::vector<std::pair<const char*, QStringList>> cases{
+        {"CLAP, whose rows all stand above, and CLAP again", {"chip-CLAP", "chip-CLAP"}},
+        {"CLAP, and then All", {"chip-CLAP", "chip-All"}},
+        {"VST3, and then All", {"chip-VST3", "chip-All"}},
+    };
+    for (const auto& [what, chips] : cases) {
+        SCOPED_TRACE(what);
+        dragTo(list().rowRect("vendorb|p28").top() + list().verticalScrollBar()->value());
+        const QString first = itemsShownWhole().value(0);
+        const int top = list().rowRect(first).top();
+        ASSERT_EQ(first, "vendorb|p28");
+        for (const QString& chip : chips) {
+            click(*view, chip);
+            flushEvents();
+        }
+        EXPECT_EQ(itemsShownWhole().value(0), first);
+        EXPECT_EQ(list().rowRect(first).top(), top);
+    }
+}
+
+TEST_F(UpdatesViewTest, AnUndoOfASnoozeShowsTheRowThatItBringsBackWhole)
+{
+    openManyUpdates();
+    constexpr auto snoozed = "vendorb|p27";
+    // Of its 78 px, this much stands above the top of the list.
+    for (const int hidden : {18, 60}) {
+        SCOPED_TRACE(hidden);
+        dragTo(list().verticalScrollBar()->value() + list().rowRect(snoozed).top() + hidden);
+        ASSERT_FALSE(showsWhole(snoozed));
+        // Its menu opened on what shows of it, where it stands.
+        const QPoint point(list().rowRect(snoozed).center().x(), list().rowRect(snoozed).bottom() - 7);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, point, list().viewport()->mapToGlobal(point));
+        QApplication::sendEvent(list().viewport(), &event);
+        choose(currentMenu(), "Snooze this version");
+        flushEvents();
+        ASSERT_FALSE(rowIDs(list()).contains(snoozed));
+
+        app.undo();
+        flushEvents();
+        EXPECT_TRUE(showsWhole(snoozed)) << list().rowRect(snoozed).top();
+        // A change that the user did not make keeps the place.
+        const QStringList seen = itemsShownWhole();
+        app.model().checkUpdates();
+        app.settle();
+        flushEvents();
+        EXPECT_EQ(itemsShownWhole(), seen);
+    }
+}
+
+TEST_F(UpdatesViewTest, AfterTheSelectedRowIsSnoozedTheKeysStartFromWhereTheUserIs)
+{
+    openManyUpdates();
+    QScrollBar& bar = *list().verticalScrollBar();
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_PageUp}) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        dragTo(bar.maximum() / 2);
+        const QString selected = itemsShownWhole().value(1);
+        clickRow(list(), selected);
+        list().setFocus();
+        snooze(selected);
+        flushEvents();
+        const int from = bar.value();
+        const QStringList seen = itemsShownWhole();
+
+        pressKey(list(), key);
+        EXPECT_TRUE(showsWhole(currentID())) << currentID();
+        EXPECT_LE(std::abs(bar.value() - from), list().viewport()->height()) << currentID();
+        if (key == Qt::Key_Down || key == Qt::Key_Up) {
+            EXPECT_TRUE(seen.contains(currentID())) << currentID();
+        }
+        app.undo();
+        flushEvents();
+    }
 }
 
 } // namespace

@@ -26,8 +26,9 @@ public:
     const std::vector<ListRow>& rows() const;
     /// The user's place becomes the top of the list, which the next rows keep.
     void showTop();
-    /// For the user's own Undo or Redo: the next `setRows` shows whole the first of the rows that it brings
-    /// back, or the first selected among them, and the user's place is then there.
+    /// For the user's own Undo or Redo: a `setRows` that follows before the events of the moment are done
+    /// shows whole the first of the rows that it brings back, or the first selected among them, and the
+    /// user's place is then there.
     void showWhatComesBack();
 
     void setSelectedIDs(const QSet<QString>& ids);

@@ -19,6 +19,9 @@ void RowList::showTop()
 void RowList::showWhatComesBack()
 {
     m_showsWhatComesBack = true;
+    // Rows that come back later, and that the user did not bring back, keep the place.
+    QMetaObject::invokeMethod(
+        this, [this] { m_showsWhatComesBack = false; }, Qt::QueuedConnection);
 }
 
 void RowList::scrollTo(const QModelIndex& index, ScrollHint hint)
