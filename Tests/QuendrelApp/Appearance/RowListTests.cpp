@@ -600,15 +600,19 @@ TEST_F(RowListTest, TheRowsAfterTheRowSeenFirstMoveUpIntoItsPlaceWhenItGoes)
 
 TEST_F(RowListTest, AListAtItsTopShowsWhatCameInAbove)
 {
-    for (const Kind kind : {Kind::row, Kind::card}) {
-        showSections(kind, {3, 3, 1});
-        ASSERT_EQ(list.verticalScrollBar()->value(), 0);
+    for (const Shape& shape : shapes()) {
+        SCOPED_TRACE(shape.name);
+        showShape(shape);
+        // Come back to the top, as the user would.
+        ASSERT_EQ(restAt(0, 1), 0);
         std::vector<ListRow> more = list.rows();
-        more.insert(more.begin(), row("new section", Kind::header));
+        more.insert(more.begin(), row("new", shape.kind));
+        if (shape.hasHeaders)
+            more.insert(more.begin(), row("new section", Kind::header));
         list.setRows(more);
         flushEvents();
         EXPECT_EQ(list.verticalScrollBar()->value(), 0);
-        EXPECT_EQ(firstRowShownWhole(), "new section");
+        EXPECT_EQ(firstRowShownWhole(), more.front().id);
     }
 }
 
@@ -1175,6 +1179,82 @@ TEST_F(RowListTest, HomeAndEndShowTheirItemWholeWhenItIsAlreadyCurrent)
             }
         }
     }
+    EXPECT_TRUE(faults.isEmpty()) << summary(faults);
+}
+
+TEST_F(RowListTest, ANewRowLeavesTheListWhereTheUserScrolledAwayFromTheCurrentItem)
+{
+    QStringList faults;
+    for (const Shape& shape : shapes()) {
+        showShape(shape);
+        const std::vector<ListRow> shown = list.rows();
+        std::vector<ListRow> more = shown;
+        more.insert(more.begin() + std::ssize(more) / 2, row("new", shape.kind));
+        for (const QString& current : {itemIDs().front(), itemIDs().back()}) {
+            for (const int rest : restingPlaces(6)) {
+                list.setRows(shown);
+                list.setCurrentID(current);
+                restAt(rest, rest - 1);
+                if (showsWhole(current))
+                    continue;
+                const std::map<QString, int> whole = wholeRows();
+                list.setRows(more);
+                flushEvents();
+                const QString place = QString("%1, %2 current, at %3: ").arg(shape.name, current).arg(rest);
+                if (showsWhole(current))
+                    faults << place + "back to the current item";
+                const auto isAfterTheNewRow = [&](const QString& id) {
+                    return std::ranges::find(more, id, &ListRow::id)
+                           > std::ranges::find(more, "new", &ListRow::id);
+                };
+                for (const auto& [id, top] : whole) {
+                    if (!isAfterTheNewRow(id) && (!showsWhole(id) || list.rowRect(id).top() > top))
+                        faults << place
+                                      + QString("%1 moves from %2 to %3")
+                                            .arg(id)
+                                            .arg(top)
+                                            .arg(list.rowRect(id).top());
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << summary(faults);
+}
+
+TEST_F(RowListTest, EachKeyShowsItsItemWholeInWindowsOfEveryHeight)
+{
+    QStringList faults;
+    for (const Shape& shape : shapes()) {
+        // Down to a window of a header and little more than an item.
+        for (int height = 400; height >= 100; height -= 15) {
+            list.resize(700, height);
+            showShape(shape);
+            const QStringList items = itemIDs();
+            list.setFocus();
+            list.setCurrentID(items.front());
+            for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_PageUp}) {
+                const QString goal =
+                    key == Qt::Key_Down || key == Qt::Key_PageDown ? items.back() : items.front();
+                for (int presses = 0; currentID() != goal && presses < items.size(); ++presses) {
+                    const QString from = currentID();
+                    pressKey(list, key);
+                    // Below its own header, if it can stand whole there at all.
+                    const auto at = std::ranges::find(list.rows(), currentID(), &ListRow::id);
+                    const auto header =
+                        std::find_if(std::make_reverse_iterator(at), list.rows().rend(),
+                                     [](const ListRow& each) { return each.kind == Kind::header; });
+                    const int room = list.viewport()->height()
+                                     - (header == list.rows().rend() ? 0 : list.rowRect(header->id).height());
+                    if (!showsWhole(currentID()) && list.rowRect(currentID()).height() <= room)
+                        faults << QString("%1, %2 high, %3 from %4 to %5: not whole")
+                                      .arg(shape.name)
+                                      .arg(height)
+                                      .arg(QKeySequence(key).toString(), from, currentID());
+                }
+            }
+        }
+    }
+    list.resize(700, 400);
     EXPECT_TRUE(faults.isEmpty()) << summary(faults);
 }
 

@@ -111,7 +111,7 @@ private:
         Kind kind = Kind::top;
         QString id;
         int offset = 0;
-        /// The current item, if the user saw it whole: it stays whole.
+        /// The current item, if the user saw it whole: it stays whole while it is current.
         std::optional<QString> wholeID;
         /// While the row is gone, the rows as they stood when it was last there. The first after it that is
         /// still there stands in for it, and it takes its place again once it is back.

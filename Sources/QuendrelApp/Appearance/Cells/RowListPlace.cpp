@@ -172,7 +172,9 @@ void RowList::restorePlace()
     }
     // With neither the row nor one to stand in for it, the list stays where it stands, until they are back.
     // A current item seen whole stays whole.
-    const int whole = m_place->wholeID ? indexOf(*m_place->wholeID).row() : Target::none;
+    const int current = currentIndex().row();
+    const int whole =
+        current != Target::none && m_place->wholeID == rows()[current].id ? current : Target::none;
     if (whole == Target::none || isShownWhole(whole) || !showWhole(model()->index(whole, 0)))
         // Then on, never back: whatever the change left partly under the pinned header goes out of sight,
         // so that no row seen whole is lost at the bottom.
