@@ -954,6 +954,15 @@ TEST_F(RowListTest, WhenTheRowsComeBackTheListIsBackWhereItWas)
     const std::vector<Change> changes{
         {"only the rows above it", [&](const auto& shown, auto seen) { return Steps{above(shown, seen)}; }},
         {"no rows", [](const auto&, auto) { return Steps{{}}; }},
+        {"two rows on each side of it alone",
+         [](const auto& shown, auto seen) {
+             std::vector<ListRow> around;
+             for (std::size_t row = seen < 2 ? 0 : seen - 2; row < std::min(seen + 3, shown.size()); ++row) {
+                 if (row != seen)
+                     around.push_back(shown[row]);
+             }
+             return Steps{around};
+         }},
         {"the rows above it, then all but it",
          [&](const auto& shown, auto seen) {
              return Steps{above(shown, seen), without(shown, seen)};

@@ -53,7 +53,8 @@ protected:
         check();
     }
 
-    /// Sixty products, fifteen for each of four vendors, the first eight CLAP and the rest VST3.
+    /// Sixty products, fifteen for each of four vendors: the first eight CLAP, P08, P31 and P45 AU, and the
+    /// rest VST3.
     void openManyUpdates()
     {
         std::vector<Release> releases;
@@ -62,7 +63,8 @@ protected:
             const QString name = QString("P%1").arg(number, 2, 10, QChar('0'));
             const QString vendor = QString("Vendor %1").arg(QChar('A' + number / 15));
             releases.push_back({name, "2.0.0", vendor});
-            plugins.push_back(makePlugin(name, vendor, number < 8 ? clap : vst3));
+            const bool isAU = number == 8 || number == 31 || number == 45;
+            plugins.push_back(makePlugin(name, vendor, number < 8 ? clap : isAU ? au : vst3));
         }
         app.publishCatalog(releases);
         open(plugins);
@@ -312,6 +314,7 @@ TEST_F(UpdatesViewTest, AChipAndBackLeaveTheUserWhereTheyWere)
         {"CLAP, whose rows all stand above, and CLAP again", {"chip-CLAP", "chip-CLAP"}},
         {"CLAP, and then All", {"chip-CLAP", "chip-All"}},
         {"VST3, and then All", {"chip-VST3", "chip-All"}},
+        {"AU, with a row above and two below, and AU again", {"chip-AU", "chip-AU"}},
     };
     for (const auto& [what, chips] : cases) {
         SCOPED_TRACE(what);

@@ -141,10 +141,11 @@ RowList::Place RowList::placeShown() const
 
 void RowList::takePlaceAsShown()
 {
+    // Not from a row that stands in: once its own row is back, the place is where the user left it.
     if (!m_place || m_place->kind != Place::Kind::row)
         return;
-    if (const int row = rowOfPlace(*m_place); row != Target::none)
-        m_place->offset = visualRect(model()->index(row, 0)).top() - headerRoomAbove(row);
+    if (const QModelIndex index = indexOf(m_place->id); index.isValid())
+        m_place->offset = visualRect(index).top() - headerRoomAbove(index.row());
 }
 
 void RowList::keepRowsOfPlace(Rows&& before)
