@@ -22,6 +22,34 @@ MATCHER_P(LooksLike, expected, "looks like " + QColor(expected).name().toStdStri
 
 class LibraryViewTest : public WindowTest {
 protected:
+    void openCards()
+    {
+        open();
+        click(content(), "viewCards");
+        settleWindow();
+    }
+
+    int vendorHeight() { return cards().rowRect(cards().rows().front().id).height(); }
+
+    /// Whole below the pinned vendor and above the bottom of the cards.
+    bool isCardInView(const QString& id)
+    {
+        const QRect card = cards().rowRect(id);
+        return !card.isEmpty() && card.top() >= vendorHeight()
+               && card.bottom() < cards().viewport()->height();
+    }
+
+    /// The user drags the slider until the row stands below the pinned vendor, or as near as the list goes,
+    /// and lets go, which settles the cards.
+    void dragCardsTo(const QString& id)
+    {
+        QScrollBar& bar = *cards().verticalScrollBar();
+        bar.setSliderDown(true);
+        bar.setSliderPosition(bar.value() + cards().rowRect(id).top() - vendorHeight());
+        bar.setSliderDown(false);
+        settleWindow();
+    }
+
     void clickHeader(int column)
     {
         QHeaderView& header = *table().horizontalHeader();
@@ -325,19 +353,10 @@ TEST_F(LibraryViewTest, HidingInTheCardsSelectsTheNextCardAsDrawnAndKeepsThePlac
         }
     }
     setScanned(plugins);
-    open();
-    click(content(), "viewCards");
-    settleWindow();
-
-    QScrollBar& bar = *cards().verticalScrollBar();
-    const int headerHeight = cards().rowRect("acme").height();
-    const auto isInView = [&](const QString& id) {
-        const QRect card = cards().rowRect(id);
-        return !card.isEmpty() && card.top() >= headerHeight && card.bottom() < cards().viewport()->height();
-    };
+    openCards();
     const auto firstCardInView = [&] {
         const auto found = std::ranges::find_if(cards().rows(), [&](const ListRow& row) {
-            return row.kind == ListRow::Kind::card && isInView(row.id);
+            return row.kind == ListRow::Kind::card && isCardInView(row.id);
         });
         return found == cards().rows().end() ? QString() : found->id;
     };
@@ -359,11 +378,7 @@ TEST_F(LibraryViewTest, HidingInTheCardsSelectsTheNextCardAsDrawnAndKeepsThePlac
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
-        // Dragged there by the slider, which settles when it is let go.
-        bar.setSliderDown(true);
-        bar.setSliderPosition(bar.value() + cards().rowRect(idOf(test.scrolledTo)).top() - headerHeight);
-        bar.setSliderDown(false);
-        settleWindow();
+        dragCardsTo(idOf(test.scrolledTo));
         const QString seen = firstCardInView();
         ASSERT_FALSE(seen.isEmpty());
 
@@ -380,9 +395,9 @@ TEST_F(LibraryViewTest, HidingInTheCardsSelectsTheNextCardAsDrawnAndKeepsThePlac
 
         EXPECT_THAT(selectedNames(), ElementsAre(test.next));
         EXPECT_EQ(library().selection().focusedID, idOf(test.next));
-        EXPECT_TRUE(isInView(idOf(test.next)));
+        EXPECT_TRUE(isCardInView(idOf(test.next)));
         if (rowIDs(cards()).contains(seen)) {
-            EXPECT_TRUE(isInView(seen)) << seen << " is out of view";
+            EXPECT_TRUE(isCardInView(seen)) << seen << " is out of view";
         }
         undo();
         settleWindow();
@@ -398,46 +413,32 @@ TEST_F(LibraryViewTest, AnUndoInTheCardsShowsWhatItBringsBack)
         for (int number = 1; number <= count; ++number)
             install({.name = vendor + QString(" %1").arg(number, 2, 10, QChar('0')), .vendor = vendor});
     }
-    open();
-    click(content(), "viewCards");
-    settleWindow();
-    QScrollBar& bar = *cards().verticalScrollBar();
-    const int headerHeight = cards().rowRect("acme").height();
-    const auto isInView = [&](const QString& id) {
-        const QRect card = cards().rowRect(id);
-        return !card.isEmpty() && card.top() >= headerHeight && card.bottom() < cards().viewport()->height();
-    };
-    const auto dragTo = [&](const QString& id) {
-        bar.setSliderDown(true);
-        bar.setSliderPosition(bar.value() + cards().rowRect(id).top() - headerHeight);
-        bar.setSliderDown(false);
-        settleWindow();
-    };
+    openCards();
 
     const QString first = idOf("Boxtone 01");
-    dragTo("boxtone");
+    dragCardsTo("boxtone");
     clickRow(cards(), first);
     clickRow(cards(), idOf("Boxtone 19"), Qt::ShiftModifier);
     ASSERT_EQ(selectedNames().size(), 19);
-    dragTo(idOf("Crest 07"));
+    dragCardsTo(idOf("Crest 07"));
     click(content(), "batchUnused");
     click(sheet(), "confirm");
     settleWindow();
     ASSERT_FALSE(rowIDs(cards()).contains(first));
     const QString seen = idOf("Crest 07");
-    ASSERT_TRUE(isInView(seen));
+    ASSERT_TRUE(isCardInView(seen));
 
     undo();
     settleWindow();
     ASSERT_TRUE(rowIDs(cards()).contains(first));
     EXPECT_EQ(library().selection().focusedID, first);
-    EXPECT_TRUE(isInView(first)) << cards().rowRect(first).top();
+    EXPECT_TRUE(isCardInView(first)) << cards().rowRect(first).top();
 
     // A scan that the user did not ask for keeps the place.
-    const int position = bar.value();
+    const int position = cards().verticalScrollBar()->value();
     scan();
     settleWindow();
-    EXPECT_EQ(bar.value(), position);
+    EXPECT_EQ(cards().verticalScrollBar()->value(), position);
 }
 
 } // namespace
