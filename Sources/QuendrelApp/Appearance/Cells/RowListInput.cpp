@@ -135,8 +135,9 @@ int RowList::itemWhereTheUserIs() const
     const auto top = [this](int row) { return visualRect(model()->index(row, 0)).top(); };
     // The rows stand in the order of their tops.
     const auto all = std::views::iota(0, int(rows().size()));
-    for (int row = *std::ranges::partition_point(all, [&](int each) { return top(each) < 0; });
-         row < int(rows().size()) && top(row) < viewport()->height(); ++row) {
+    const int first =
+        int(std::ranges::partition_point(all, [&](int each) { return top(each) < 0; }) - all.begin());
+    for (int row = first; row < int(rows().size()) && top(row) < viewport()->height(); ++row) {
         if (rows()[row].kind != ListRow::Kind::header && isShownWhole(row))
             return row;
     }
