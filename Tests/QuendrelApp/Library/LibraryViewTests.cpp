@@ -441,5 +441,38 @@ TEST_F(LibraryViewTest, AnUndoInTheCardsShowsWhatItBringsBack)
     EXPECT_EQ(cards().verticalScrollBar()->value(), position);
 }
 
+TEST_F(LibraryViewTest, AnUndoOfAHiddenVendorInSightLeavesTheCardsWhereTheyWere)
+{
+    // The vendor's header stands low in the window, so that the card after its cards, which becomes
+    // current as it is hidden, goes out of sight below when Undo brings them back.
+    const std::vector<std::pair<QString, int>> vendors = {{"Acme", 24}, {"Boxtone", 12}, {"Crest", 24}};
+    for (const auto& [vendor, count] : vendors) {
+        for (int number = 1; number <= count; ++number)
+            install({.name = vendor + QString(" %1").arg(number, 2, 10, QChar('0')), .vendor = vendor});
+    }
+    openCards();
+    QScrollBar& bar = *cards().verticalScrollBar();
+    bar.setSliderDown(true);
+    bar.setSliderPosition(bar.value() + cards().rowRect("boxtone").top()
+                          - cards().viewport()->height() * 2 / 3);
+    bar.setSliderDown(false);
+    settleWindow();
+    const QString back = idOf("Boxtone 01");
+    ASSERT_TRUE(isCardInView(back));
+
+    const QRect header = cards().rowRect("boxtone");
+    choose(openMenu(*cards().viewport(), {header.center().x(), header.top() + 7}), "hideVendor");
+    settleWindow();
+    const QString next = idOf("Crest 01");
+    ASSERT_EQ(library().selection().focusedID, next);
+    ASSERT_TRUE(isCardInView(next));
+    const int position = bar.value();
+
+    undo();
+    settleWindow();
+    EXPECT_TRUE(isCardInView(back));
+    EXPECT_EQ(bar.value(), position);
+}
+
 } // namespace
 } // namespace wexla::test

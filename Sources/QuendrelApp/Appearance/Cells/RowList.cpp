@@ -141,9 +141,7 @@ void RowList::setRows(std::vector<ListRow> newRows)
 
     const int returned = std::exchange(m_showsWhatComesBack, false) ? firstReturned(before) : Target::none;
     keepRowsOfPlace(std::move(before));
-    restorePlace();
-    if (returned != Target::none)
-        scrollTo(m_model->index(returned));
+    restorePlace(returned);
 }
 
 void RowList::setSelectedIDs(const QSet<QString>& ids)

@@ -125,8 +125,8 @@ private:
     void takePlaceAsShown();
     /// `before` are the rows that the model had until now.
     void keepRowsOfPlace(Rows&& before);
-    /// Brings the list back to the place and to rest.
-    void restorePlace();
+    /// Brings the list back to the place and to rest, and shows whole the row that came back, if any.
+    void restorePlace(int returned = Target::none);
     /// The row of the place, or the one that stands in for it; none if neither is there.
     int rowOfPlace(const Place& place) const;
     /// How far down the pinned header reaches while the row stands first below it.

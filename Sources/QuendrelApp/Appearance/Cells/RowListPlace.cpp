@@ -158,7 +158,7 @@ void RowList::keepRowsOfPlace(Rows&& before)
         m_place->lastSeenAmong = std::move(before);
 }
 
-void RowList::restorePlace()
+void RowList::restorePlace(int returned)
 {
     QScrollBar& bar = *verticalScrollBar();
     // A user who is scrolling or holds the slider keeps the position, and the settle that follows goes
@@ -172,14 +172,17 @@ void RowList::restorePlace()
         bar.setValue(rectForIndex(model()->index(row, 0)).top() - headerRoomAbove(row) - m_place->offset);
     }
     // With neither the row nor one to stand in for it, the list stays where it stands, until they are back.
-    // A current item seen whole stays whole.
-    const int current = currentIndex().row();
-    const int whole =
-        current != Target::none && m_place->wholeID == rows()[current].id ? current : Target::none;
+    // A row that comes back is shown whole from there, and else a current item seen whole stays whole.
+    int whole = returned;
+    if (const int current = currentIndex().row();
+        whole == Target::none && current != Target::none && m_place->wholeID == rows()[current].id)
+        whole = current;
     if (whole == Target::none || isShownWhole(whole) || !showWhole(model()->index(whole, 0)))
         // Then on, never back: whatever the change left partly under the pinned header goes out of sight,
         // so that no row seen whole is lost at the bottom.
         settle(true, whole);
+    if (returned != Target::none)
+        m_place = placeShown();
 }
 
 int RowList::rowOfPlace(const Place& place) const
