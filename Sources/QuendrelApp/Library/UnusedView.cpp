@@ -25,6 +25,8 @@ UnusedView::UnusedView(ScanModel& model, const ScreenServices&, QWidget* parent)
 {
     setObjectName("unusedView");
     setLayout(stack({grow(m_list), grow(m_empty)}));
+    // Before the refresh that the same change brings.
+    model.observe(Change::undone, this, [this] { m_list->showWhatComesBack(); });
     model.observe(Change::unused, this, [this] { showRecords(); });
     showRecords();
 }

@@ -3,6 +3,8 @@
 #include "QuendrelApp/Library/HiddenVendorsView.h"
 #include "QuendrelApp/Library/UnusedView.h"
 
+#include <QScrollBar>
+
 namespace wexla::test {
 namespace {
 
@@ -34,6 +36,40 @@ TEST_F(SetAside, RestoringTheLastUnusedBundleLeavesTheEmptyState)
 
     EXPECT_THAT(installedNames(), ElementsAre("Verb"));
     EXPECT_THAT(visibleTexts(view), Contains("No unused plugins"));
+}
+
+TEST_F(SetAside, AnUndoOfARestoreShowsTheBundleThatGoesBackWhole)
+{
+    std::vector<Plugin> plugins = {plugin("Verb")};
+    for (int number = 1; number <= 20; ++number) {
+        install({.name = QString("Echo %1").arg(number, 2, 10, QChar('0'))});
+        scan();
+        plugins.push_back(plugin(QString("Echo %1").arg(number, 2, 10, QChar('0'))));
+    }
+    model().performMoveToUnused(plugins, "Move");
+    settle();
+    auto& view = show(new UnusedView(model(), screenServices));
+    auto& list = find<RowList>(view, "unusedList");
+    // The bundle restored is in sight at the end of the list, and goes back to Unused at its top.
+    list.verticalScrollBar()->setValue(list.verticalScrollBar()->maximum());
+    settle();
+    const QStringList before = rowIDs(list);
+    const auto shown = std::ranges::find_if(before, [&](const QString& id) {
+        const QRect row = list.rowRect(id);
+        return row.top() >= 0 && row.bottom() < list.viewport()->height();
+    });
+    ASSERT_NE(shown, before.end());
+    clickInRow(list, *shown, "restore");
+    settle();
+    ASSERT_EQ(rowIDs(list).size(), before.size() - 1);
+
+    undo();
+    const QStringList after = rowIDs(list);
+    ASSERT_EQ(after.size(), before.size());
+    // The bundle goes back under a record of its own.
+    const auto back = std::ranges::find_if(after, [&](const QString& id) { return !before.contains(id); });
+    const QRect row = list.rowRect(back == after.end() ? *shown : *back);
+    EXPECT_TRUE(row.top() >= 0 && row.bottom() < list.viewport()->height()) << row.top();
 }
 
 TEST_F(SetAside, HiddenVendorsAndProductsAreShownAgainOneByOne)
