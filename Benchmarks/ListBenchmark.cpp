@@ -1,6 +1,7 @@
 #include "Harness/Figures.h"
 #include "Harness/LargeLibrary.h"
 #include "Helpers/Model/ModelHarness.h"
+#include "QuendrelApp/Updates/UpdateRows.h"
 #include "Support/Collation.h"
 #include "Support/Collections.h"
 #include "Support/Text.h"
@@ -72,14 +73,24 @@ void readSidebar(const ScanModel& model)
 const QString namedListID = "6F1D2C4B-3A5E-4F70-8B19-2D6C0E9A7B35";
 
 /// What the user has marked, in numbers that grow with the library, as the sidebar's slices read it:
-/// stars, a pin, a named list, hidden vendors and products, and snoozed and marked updates among
-/// those on offer.
+/// stars, pins, named lists, hidden vendors and products, and snoozed and marked updates among those
+/// on offer. A step that visits each pin or list for each other one, or each row for each, would look
+/// linear if their number stayed the same.
 UserData markedUp(const std::vector<Plugin>& plugins, const std::vector<Plugin>& offered)
 {
     UserData data;
     data.starred = productKeys(everyNth(plugins, 37));
-    data.pinned = {plugins[1].productKey()};
+    data.pinned = productKeys(everyNth(plugins, 211, 1));
     data.namedLists.push_back({namedListID, "Mixing", productKeys(everyNth(plugins, 53)), Date::now()});
+    // And one small list for every five hundred plug-ins.
+    const auto size = std::ssize(plugins);
+    for (qsizetype list = 0; list < size / 500; ++list) {
+        std::vector<Plugin> members;
+        for (qsizetype member = 0; member < 5; ++member)
+            members.push_back(plugins[(list * 53 + member * 7919) % size]);
+        data.namedLists.push_back(
+            {newUuid(), "Set " + QString::number(list + 1), productKeys(members), Date::now()});
+    }
     data.hiddenVendors = mapped<QSet<QString>>(everyNth(plugins, 997), vendorKeyOf);
     data.hiddenVendors.insert(vendorKeyOf(plugins.back()));
     data.hiddenProducts = mapped<QSet<QString>>(everyNth(plugins, 101), &Plugin::productKey);
@@ -160,8 +171,12 @@ const std::vector<Slice> slices = sidebarSlices();
 /// A model of the library with what each slice of the sidebar reads, in a home of its own.
 class ListedLibrary {
 public:
-    explicit ListedLibrary(const std::vector<Plugin>& plugins) : m_size(std::ssize(plugins))
+    explicit ListedLibrary(const std::vector<Plugin>& plugins)
+        : m_plugins(plugins), m_size(std::ssize(plugins))
     {
+        // A move to Unused of a few bundles from all over the library.
+        for (qsizetype moved = 0; moved < 10; ++moved)
+            m_movedPaths.insert(plugins[moved * m_size / 10].path);
         const std::vector<Plugin> offered = everyNth(plugins, 10);
         m_harness.setScanned(plugins);
         m_harness.publishCatalog(mapped<std::vector<test::Release>>(offered, [](const Plugin& plugin) {
@@ -220,8 +235,66 @@ public:
         }
     }
 
+    /// The Updates screen's own rows, as it makes them whenever the model changes: the pending and the
+    /// set-aside products, in vendor groups, with the count of each format.
+    qsizetype showUpdates()
+    {
+        const ScanModel& model = m_harness.model();
+        for (qsizetype count = 0; count < redrawsPerSample(); ++count) {
+            const std::vector<UpdateRow> rows = computeRows(model.library(), model.markedRows());
+            const std::vector<SuppressedRow> setAside =
+                computeSuppressedRows(model.library(), model.markedRows());
+            const std::vector<UpdateVendorGroup> groups = groupedByVendor(withFormat(rows, std::nullopt));
+            if (groups.empty() || formatCounts(rows).isEmpty() || suppressedSummary(setAside).isEmpty()
+                || setAside.empty())
+                throw Error("The Updates screen lacks pending or set-aside updates.");
+        }
+        return redrawsPerSample();
+    }
+
+    /// One sample of what a change to the update results, or a tick of "Hide paid upgrades", makes the
+    /// model find again before it finds the rows that the marks pick out.
+    qsizetype findOfferedUpdates()
+    {
+        for (qsizetype count = 0; count < redrawsPerSample(); ++count) {
+            const OfferedUpdates offered(m_harness.model().library());
+            if (offered.rows().count(true) == 0)
+                throw Error("No update is on offer.");
+        }
+        return redrawsPerSample();
+    }
+
+    /// A build takes a tenth of a second at ten thousand plug-ins, so a sample at the smaller sizes builds
+    /// as many plug-ins as twenty thousand of them, and one at the largest builds once.
+    qsizetype buildsPerSample() const { return repeatsPerSample(m_size, 20'000); }
+
+    /// One sample of the inventory that a scan builds: duplicates, the index, the sorts and the fixed
+    /// slices.
+    qsizetype build() const
+    {
+        for (qsizetype count = 0; count < buildsPerSample(); ++count) {
+            if (std::ssize(Inventory(m_plugins).rows()) != m_size)
+                throw Error("The inventory lost plug-ins.");
+        }
+        return buildsPerSample();
+    }
+
+    /// One sample of the inventory that a move of a few bundles leaves, which is made again as a scan's
+    /// but for the sorts.
+    qsizetype move()
+    {
+        for (qsizetype count = 0; count < buildsPerSample(); ++count) {
+            if (std::ssize(m_harness.model().library().inventory.without(m_movedPaths).rows())
+                != m_size - m_movedPaths.size())
+                throw Error("The move left other plug-ins.");
+        }
+        return buildsPerSample();
+    }
+
 private:
+    const std::vector<Plugin>& m_plugins;
     qsizetype m_size;
+    QSet<QString> m_movedPaths;
     const test::Scratch m_scratch;
     test::ModelHarness m_harness;
     OfferedUpdates m_offered;
@@ -267,12 +340,60 @@ double growth(const BySize<bench::Milliseconds>& times, std::size_t from)
     return times[from + 1] / times[from];
 }
 
+constexpr std::size_t tenfolds = sizes.size() - 1;
+
+/// A growth over one tenfold, beside its limit in the same round.
+struct Growth {
+    bench::Milliseconds small;
+    bench::Milliseconds large;
+    double limit = 0;
+
+    double share() const { return large / small / limit; }
+};
+
+/// A figure's samples at each size, each with a sample of the plain sort of that size beside it.
+struct Paired {
+    BySize<bench::Rounds::Piece> figure{};
+    BySize<bench::Rounds::Piece> sort{};
+    /// What one sample of the figure at each size does, such as lists drawn, as the samples count it.
+    std::shared_ptr<BySize<qsizetype>> units = std::make_shared<BySize<qsizetype>>();
+};
+
+/// Load on a shared machine comes and goes within a round, and slows what lies outside the caches most:
+/// the rows of a hundred thousand more than those of ten thousand, and the sort with them. So each
+/// sample of a figure has its own sample of the sort beside it, and each round gives a growth and its
+/// limit from the same moments. The round in the middle by share stands for the measurement.
+std::array<Growth, tenfolds> judged(const bench::Rounds& timed, const Paired& paired,
+                                    const BySize<PlainSort>& plainSorts)
+{
+    std::array<Growth, tenfolds> judged;
+    for (std::size_t from = 0; from < tenfolds; ++from) {
+        std::vector<Growth> rounds;
+        const std::size_t roundCount = timed.times(paired.figure[from]).size();
+        for (std::size_t round = 0; round < roundCount; ++round) {
+            BySize<bench::Milliseconds> figure{};
+            BySize<bench::Milliseconds> sort{};
+            for (const std::size_t size : {from, from + 1}) {
+                figure[size] = timed.times(paired.figure[size])[round] / double((*paired.units)[size]);
+                sort[size] =
+                    timed.times(paired.sort[size])[round] / double(plainSorts[size].sortsPerSample());
+            }
+            rounds.push_back({figure[from], figure[from + 1], growthLimit(sort, from)});
+        }
+        std::ranges::sort(rounds, {}, &Growth::share);
+        judged[from] = rounds[rounds.size() / 2];
+    }
+    return judged;
+}
+
 /// One measurement of every figure, with every figure and its baseline timed in the same rounds.
 struct Measurement {
+    /// The slowest list of the whole library at each size, the baseline of the shares.
     BySize<bench::Milliseconds> redraw;
-    /// For each slice of `slices`.
-    std::vector<BySize<bench::Milliseconds>> chosen;
-    BySize<bench::Milliseconds> markedRows;
+    BySize<bench::Milliseconds> built;
+    /// For each figure of `growthFigures`, and of `shareFigures`.
+    std::vector<std::array<Growth, tenfolds>> growths;
+    std::vector<BySize<bench::Milliseconds>> shares;
     BySize<bench::Milliseconds> sort;
     bench::Milliseconds collatorSort;
 };
@@ -280,17 +401,10 @@ struct Measurement {
 /// A time at each size whose growth is judged, and what one sample of it at a first look draws.
 struct GrowthFigure {
     std::function<QString(std::size_t size)> name;
-    /// Returns how many times it drew the list.
+    /// Returns how many times it did its work, such as drawing the list.
     std::function<qsizetype(ListedLibrary&)> sample;
-    /// How many samples of that kind a round of a measurement takes at each size.
-    qsizetype piecesPerMeasurement;
-    std::function<BySize<bench::Milliseconds>(const Measurement&)> times;
-
-    /// How much of its limit the growth takes.
-    double share(const Measurement& measured, std::size_t from) const
-    {
-        return growth(times(measured), from) / growthLimit(measured.sort, from);
-    }
+    /// How many samples of that kind a measurement takes at each size.
+    qsizetype samplesPerMeasurement;
 };
 
 QString listName(std::size_t size)
@@ -298,21 +412,15 @@ QString listName(std::size_t size)
     return formatString("list and counts of %@ plug-ins", {sizeTexts[size]});
 }
 
-/// After any change to the user's marks the model finds the rows that they pick out, once, before the
-/// next list. That is a lookup of each marked key in tables of the whole library, and lookups slow down
-/// far more than a sort as those tables leave the processor's caches: over a tenfold they grow twenty-
-/// to thirtyfold without any fault, past what the growth rule allows. So what a change costs is held to
-/// the time of one list of the whole library of that size instead. Clean code takes a tenth of it at a
-/// thousand plug-ins and half at a hundred thousand; a search of the marks for each row takes several
-/// lists' time.
-constexpr double markedRowsLimit = 1;
-
-QString markedRowsName(std::size_t size)
+QString builtName(std::size_t size)
 {
-    return formatString("the rows that the marks pick out of %@ plug-ins", {sizeTexts[size]});
+    return formatString("the inventory that a scan of %@ plug-ins builds", {sizeTexts[size]});
 }
 
-std::vector<GrowthFigure> growthFigures()
+/// A build of the inventory takes seconds at the largest size, so a measurement builds once at each.
+constexpr int buildRounds = 1;
+
+std::vector<GrowthFigure> makeGrowthFigures()
 {
     std::vector<GrowthFigure> figures{{
         .name = listName,
@@ -321,8 +429,7 @@ std::vector<GrowthFigure> growthFigures()
                 library.redraw("", SortKey::name);
                 return library.redrawsPerSample();
             },
-        .piecesPerMeasurement = std::ssize(searches) * std::ssize(allCases<SortKey>()),
-        .times = [](const Measurement& measured) { return measured.redraw; },
+        .samplesPerMeasurement = std::ssize(searches) * std::ssize(allCases<SortKey>()) * (rounds + 1),
     }};
     for (std::size_t index = 0; index < slices.size(); ++index) {
         figures.push_back({
@@ -335,12 +442,106 @@ std::vector<GrowthFigure> growthFigures()
                     library.choose(slices[index]);
                     return library.choicesPerSample();
                 },
-            .piecesPerMeasurement = 1,
-            .times = [index](const Measurement& measured) { return measured.chosen[index]; },
+            .samplesPerMeasurement = 2 * (rounds + 1),
         });
     }
+    figures.push_back({
+        .name = builtName,
+        .sample = [](ListedLibrary& library) { return library.build(); },
+        .samplesPerMeasurement = buildRounds,
+    });
     return figures;
 }
+
+const std::vector<GrowthFigure> growthFigures = makeGrowthFigures();
+constexpr std::size_t listFigure = 0;
+constexpr std::size_t firstSliceFigure = 1;
+const std::size_t builtFigure = growthFigures.size() - 1;
+
+/// A time held to that of another figure at the same size, for work whose growth the rule cannot judge.
+struct ShareFigure {
+    std::function<QString(std::size_t size)> name;
+    std::function<qsizetype(ListedLibrary&)> sample;
+    double limit;
+    /// `listFigure` or `builtFigure`.
+    std::size_t baseline;
+    qsizetype samplesPerMeasurement;
+};
+
+QString baselineName(std::size_t figure, std::size_t size)
+{
+    return figure == builtFigure ? builtName(size) : listName(size);
+}
+
+/// Some work is a lookup of each of many keys in tables of the whole library, and lookups slow down far
+/// more than a sort as those tables leave the processor's caches: over a tenfold they grow twenty- to
+/// forty-fold without any fault, past what the growth rule allows. So such work is held to the time of
+/// one list of the whole library of that size instead.
+std::vector<ShareFigure> makeShareFigures()
+{
+    return {
+        // After any change to the user's marks the model finds the rows that they pick out, once, before
+        // the next list. Clean code takes a tenth of a list at a thousand plug-ins and half at a hundred
+        // thousand; a search of the marks for each row takes several lists' time.
+        {
+            .name =
+                [](std::size_t size) {
+                    return formatString("the rows that the marks pick out of %@ plug-ins", {sizeTexts[size]});
+                },
+            .sample =
+                [](ListedLibrary& library) {
+                    library.findMarkedRows();
+                    return library.choicesPerSample();
+                },
+            .limit = 1,
+            .baseline = listFigure,
+            .samplesPerMeasurement = rounds + 1,
+        },
+        // After a change to the update results, or a tick of "Hide paid upgrades", the model finds the
+        // offered rows by each result's id, a long text, before the marks' rows. Clean code takes a
+        // quarter of a list at a thousand plug-ins and under two lists at a hundred thousand; a search
+        // of the rows for each result takes hundreds.
+        {
+            .name =
+                [](std::size_t size) {
+                    return formatString("the updates on offer to %@ plug-ins", {sizeTexts[size]});
+                },
+            .sample = [](ListedLibrary& library) { return library.findOfferedUpdates(); },
+            .limit = 4,
+            .baseline = listFigure,
+            .samplesPerMeasurement = rounds + 1,
+        },
+        // The Updates screen makes its rows again after each change: a product for each pending update,
+        // grouped by vendor, and those set aside. It reads each product's result and marks by key, and
+        // takes about one list at a thousand plug-ins and three at a hundred thousand.
+        {
+            .name =
+                [](std::size_t size) {
+                    return formatString("the Updates screen's rows of %@ plug-ins", {sizeTexts[size]});
+                },
+            .sample = [](ListedLibrary& library) { return library.showUpdates(); },
+            .limit = 6,
+            .baseline = listFigure,
+            .samplesPerMeasurement = rounds + 1,
+        },
+        // A move to Unused or to the Trash makes the inventory again but for its sorts. Over a tenfold
+        // its copies of every row outgrow the caches as lookups do, so it is held to a scan's build,
+        // which it must never exceed; clean code takes a fifth to two fifths of one.
+        {
+            .name =
+                [](std::size_t size) {
+                    return formatString("the inventory that a move leaves of %@ plug-ins", {sizeTexts[size]});
+                },
+            .sample = [](ListedLibrary& library) { return library.move(); },
+            .limit = 1,
+            .baseline = builtFigure,
+            .samplesPerMeasurement = buildRounds,
+        },
+    };
+}
+
+const std::vector<ShareFigure> shareFigures = makeShareFigures();
+constexpr std::size_t moveFigure = 3;
 
 /// The lists of the smaller sizes are made afresh; `largest` is that of the largest.
 struct Libraries {
@@ -355,14 +556,22 @@ struct Libraries {
     BySize<ListedLibrary*> at{};
 };
 
-/// The slowest of the pieces' medians, for one drawing of the list.
-bench::Milliseconds slowestRedraw(const bench::Rounds& timed, const std::vector<bench::Rounds::Piece>& pieces,
-                                  const ListedLibrary& library)
+/// Adds the work at each size, one after the other, each beside a sample of the plain sort of its size.
+/// `prepare`, untimed, runs before each sample.
+Paired addPaired(bench::Rounds& timed, const Libraries& libraries, const BySize<PlainSort>& plainSorts,
+                 const std::function<qsizetype(ListedLibrary&)>& work, bool isPrepared = false)
 {
-    bench::Milliseconds slowest{};
-    for (const bench::Rounds::Piece piece : pieces)
-        slowest = std::max(slowest, timed.median(piece));
-    return slowest / library.redrawsPerSample();
+    Paired paired;
+    for (std::size_t size = 0; size < sizes.size(); ++size) {
+        ListedLibrary& library = *libraries.at[size];
+        const auto timedWork = [&library, units = paired.units, size, work] {
+            (*units)[size] = work(library);
+        };
+        paired.figure[size] = isPrepared ? timed.addPrepared([&library, work] { work(library); }, timedWork)
+                                         : timed.add(timedWork);
+        paired.sort[size] = timed.add([&plainSort = plainSorts[size]] { plainSort.sort(); });
+    }
+    return paired;
 }
 
 Measurement measure(const BySize<std::vector<Plugin>>& plugins, const BySize<PlainSort>& plainSorts,
@@ -377,31 +586,35 @@ Measurement measure(const BySize<std::vector<Plugin>>& plugins, const BySize<Pla
     // Each search and sort key, and each slice, is drawn at every size one after the other, so that
     // all meet the machine alike.
     bench::Rounds timed;
-    BySize<std::vector<bench::Rounds::Piece>> redraws;
+    std::vector<Paired> redraws;
     for (const char* search : searches) {
         for (const SortKey key : allCases<SortKey>()) {
-            for (std::size_t size = 0; size < sizes.size(); ++size) {
-                ListedLibrary& library = *libraries.at[size];
-                redraws[size].push_back(timed.add([&library, search, key] { library.redraw(search, key); }));
-            }
+            redraws.push_back(addPaired(timed, libraries, plainSorts, [search, key](ListedLibrary& library) {
+                library.redraw(search, key);
+                return library.redrawsPerSample();
+            }));
         }
     }
-    std::vector<BySize<bench::Rounds::Piece>> choices;
-    for (const Slice& slice : slices) {
-        BySize<bench::Rounds::Piece>& pieces = choices.emplace_back();
-        // Choosing a slice replaces the list that the model shows. That of another slice, perhaps the
-        // whole library, leaves the heap and the caches as that one needs them: at the largest size, where
-        // a sample has only a few choices, they took up to twice as long as choices in a row. So each
-        // sample starts after an untimed one.
+    // Choosing a slice replaces the list that the model shows. That of another slice, perhaps the whole
+    // library, leaves the heap and the caches as that one needs them: at the largest size, where a
+    // sample has only a few choices, they took up to twice as long as choices in a row. So each sample
+    // starts after an untimed one.
+    std::vector<Paired> choices;
+    for (std::size_t index = 0; index < slices.size(); ++index) {
+        choices.push_back(
+            addPaired(timed, libraries, plainSorts, growthFigures[firstSliceFigure + index].sample, true));
+    }
+    std::vector<BySize<bench::Rounds::Piece>> shared(shareFigures.size());
+    std::vector<BySize<qsizetype>> sharedUnits(shareFigures.size());
+    for (std::size_t index = 0; index < shareFigures.size(); ++index) {
+        if (index == moveFigure)
+            continue;
         for (std::size_t size = 0; size < sizes.size(); ++size) {
-            ListedLibrary& library = *libraries.at[size];
-            pieces[size] = timed.addPrepared([&library, &slice] { library.choose(slice); },
-                                             [&library, &slice] { library.choose(slice); });
+            shared[index][size] =
+                timed.add([&library = *libraries.at[size], &units = sharedUnits[index][size],
+                           &sample = shareFigures[index].sample] { units = sample(library); });
         }
     }
-    BySize<bench::Rounds::Piece> markings{};
-    for (std::size_t size = 0; size < sizes.size(); ++size)
-        markings[size] = timed.add([&library = *libraries.at[size]] { library.findMarkedRows(); });
     const auto collatorSort = timed.add([&] {
         QStringList sorted = names;
         std::sort(sorted.begin(), sorted.end(), std::cref(collator));
@@ -411,20 +624,52 @@ Measurement measure(const BySize<std::vector<Plugin>>& plugins, const BySize<Pla
         sorts[size] = timed.add([&plainSort = plainSorts[size]] { plainSort.sort(); });
     timed.run(rounds);
 
+    // The builds take too long for rounds of their own, and start cold, as a scan's does.
+    bench::Rounds builds;
+    const Paired built = addPaired(builds, libraries, plainSorts, growthFigures[builtFigure].sample);
+    for (std::size_t size = 0; size < sizes.size(); ++size) {
+        shared[moveFigure][size] =
+            builds.add([&library = *libraries.at[size], &units = sharedUnits[moveFigure][size],
+                        &sample = shareFigures[moveFigure].sample] { units = sample(library); });
+    }
+    builds.run(buildRounds, bench::Rounds::Start::cold);
+
     Measurement measured{.collatorSort = timed.median(collatorSort)};
     for (std::size_t size = 0; size < sizes.size(); ++size) {
-        const ListedLibrary& library = *libraries.at[size];
-        measured.redraw[size] = slowestRedraw(timed, redraws[size], library);
+        // The slowest of the searches and keys.
+        for (const Paired& redraw : redraws)
+            measured.redraw[size] = std::max(measured.redraw[size], timed.median(redraw.figure[size])
+                                                                        / double((*redraw.units)[size]));
+        measured.built[size] = builds.median(built.figure[size]) / double((*built.units)[size]);
         measured.sort[size] = timed.median(sorts[size]) / plainSorts[size].sortsPerSample();
     }
-    for (std::size_t size = 0; size < sizes.size(); ++size)
-        measured.markedRows[size] = timed.median(markings[size]) / libraries.at[size]->choicesPerSample();
-    for (const BySize<bench::Rounds::Piece>& pieces : choices) {
-        BySize<bench::Milliseconds>& times = measured.chosen.emplace_back();
+
+    // The list is judged by its slowest search and key at the larger size of each tenfold.
+    std::array<Growth, tenfolds>& list = measured.growths.emplace_back();
+    for (std::size_t from = 0; from < tenfolds; ++from) {
+        const Paired& slowest = *std::ranges::max_element(redraws, {}, [&](const Paired& redraw) {
+            return timed.median(redraw.figure[from + 1]) / double((*redraw.units)[from + 1]);
+        });
+        list[from] = judged(timed, slowest, plainSorts)[from];
+    }
+    for (const Paired& choice : choices)
+        measured.growths.push_back(judged(timed, choice, plainSorts));
+    measured.growths.push_back(judged(builds, built, plainSorts));
+
+    for (std::size_t index = 0; index < shareFigures.size(); ++index) {
+        const bench::Rounds& rounds = index == moveFigure ? builds : timed;
+        BySize<bench::Milliseconds>& times = measured.shares.emplace_back();
         for (std::size_t size = 0; size < sizes.size(); ++size)
-            times[size] = timed.median(pieces[size]) / libraries.at[size]->choicesPerSample();
+            times[size] = rounds.median(shared[index][size]) / double(sharedUnits[index][size]);
     }
     return measured;
+}
+
+double share(const Measurement& measured, std::size_t figure, std::size_t size)
+{
+    const bench::Milliseconds baseline =
+        shareFigures[figure].baseline == builtFigure ? measured.built[size] : measured.redraw[size];
+    return measured.shares[figure][size] / baseline / shareFigures[figure].limit;
 }
 
 bench::Milliseconds fastestOfThree(const std::function<void()>& work)
@@ -460,9 +705,8 @@ void reportFirstLook(bench::Figures& figures, const GrowthFigure& figure,
     reportNotMeasuredFurther(reason);
 }
 
-bool isFarPastAtFirstLook(bench::Figures& figures, const std::vector<GrowthFigure>& growthFigures,
-                          const BySize<std::vector<Plugin>>& plugins, const BySize<PlainSort>& plainSorts,
-                          ListedLibrary& largest)
+bool isFarPastAtFirstLook(bench::Figures& figures, const BySize<std::vector<Plugin>>& plugins,
+                          const BySize<PlainSort>& plainSorts, ListedLibrary& largest)
 {
     const Libraries libraries(plugins, largest);
     BySize<bench::Milliseconds> sort;
@@ -471,30 +715,32 @@ bool isFarPastAtFirstLook(bench::Figures& figures, const std::vector<GrowthFigur
 
     std::vector<BySize<bench::Milliseconds>> times(growthFigures.size());
     bench::Milliseconds measurementsTime{};
+    const QString farPast = formatString("more than %g times its limit", {farPastLimit});
     for (std::size_t size = 0; size < sizes.size(); ++size) {
         ListedLibrary& library = *libraries.at[size];
         for (std::size_t index = 0; index < growthFigures.size(); ++index) {
             const GrowthFigure& figure = growthFigures[index];
-            qsizetype drawn = 0;
-            const bench::Milliseconds sample = fastestOfThree([&] { drawn = figure.sample(library); });
-            times[index][size] = sample / drawn;
-            measurementsTime +=
-                sample * double(figure.piecesPerMeasurement * (rounds + 1) * measurementCount);
+            qsizetype units = 0;
+            const bench::Milliseconds sample = fastestOfThree([&] { units = figure.sample(library); });
+            times[index][size] = sample / double(units);
+            measurementsTime += sample * double(figure.samplesPerMeasurement * measurementCount);
             if (size > 0 && growth(times[index], size - 1) > farPastLimit * growthLimit(sort, size - 1)) {
-                reportFirstLook(figures, figure, times[index], sort, size - 1,
-                                formatString("more than %g times its limit", {farPastLimit}));
+                reportFirstLook(figures, figure, times[index], sort, size - 1, farPast);
                 return true;
             }
         }
-        const bench::Milliseconds marking = fastestOfThree([&] { library.findMarkedRows(); });
-        measurementsTime += marking * double((rounds + 1) * measurementCount);
-        const bench::Milliseconds markedRows = marking / library.choicesPerSample();
-        // The list of the whole library is the first figure.
-        const bench::Milliseconds list = times.front()[size];
-        if (markedRows / list > farPastLimit * markedRowsLimit) {
-            figures.compare(markedRowsName(size), markedRows, markedRowsLimit, listName(size), list);
-            reportNotMeasuredFurther(formatString("more than %g times its limit", {farPastLimit}));
-            return true;
+        for (const ShareFigure& figure : shareFigures) {
+            qsizetype units = 0;
+            const bench::Milliseconds sample = fastestOfThree([&] { units = figure.sample(library); });
+            measurementsTime += sample * double(figure.samplesPerMeasurement * measurementCount);
+            const bench::Milliseconds time = sample / double(units);
+            const bench::Milliseconds baseline = times[figure.baseline][size];
+            if (time / baseline > farPastLimit * figure.limit) {
+                figures.compare(figure.name(size), time, figure.limit, baselineName(figure.baseline, size),
+                                baseline);
+                reportNotMeasuredFurther(farPast);
+                return true;
+            }
         }
     }
     if (measurementsTime < measurementsBudget)
@@ -503,7 +749,7 @@ bool isFarPastAtFirstLook(bench::Figures& figures, const std::vector<GrowthFigur
     double worstShare = 0;
     std::pair<std::size_t, std::size_t> worst;
     for (std::size_t index = 0; index < growthFigures.size(); ++index) {
-        for (std::size_t from = 0; from + 1 < sizes.size(); ++from) {
+        for (std::size_t from = 0; from < tenfolds; ++from) {
             const double share = growth(times[index], from) / growthLimit(sort, from);
             if (share > worstShare)
                 std::tie(worstShare, worst) = std::tuple(share, std::pair(index, from));
@@ -532,7 +778,7 @@ int main(int argc, char** argv)
     const QCoreApplication application(argc, argv);
     BySize<std::vector<Plugin>> plugins;
     for (std::size_t size = 0; size < sizes.size(); ++size)
-        plugins[size] = bench::makeLibrary(sizes[size]);
+        plugins[size] = bench::makeLibrary(sizes[size], bench::Vendors::someGrowing);
 
     // The keys are made before any list, so that they lie together. Made among the gaps that the
     // lists leave on the heap, those of ten thousand lay over two or three times as many pages and
@@ -543,8 +789,7 @@ int main(int argc, char** argv)
     ListedLibrary largest(plugins.back());
 
     bench::Figures figures;
-    const std::vector<GrowthFigure> growthFigures = ::growthFigures();
-    if (isFarPastAtFirstLook(figures, growthFigures, plugins, plainSorts, largest))
+    if (isFarPastAtFirstLook(figures, plugins, plainSorts, largest))
         return figures.exitStatus();
 
     // A shared machine changes pace over seconds, and the rows of ten thousand feel it more than those
@@ -565,21 +810,25 @@ int main(int argc, char** argv)
         measurements, [](const Measurement& made) { return made.redraw[tenThousand] / made.collatorSort; });
     figures.compare(listName(tenThousand), byCollator.redraw[tenThousand], 2, "one QCollator sort",
                     byCollator.collatorSort);
-    for (const GrowthFigure& figure : growthFigures) {
-        for (std::size_t from = 0; from + 1 < sizes.size(); ++from) {
-            const Measurement byGrowth =
-                middle(measurements, [&](const Measurement& made) { return figure.share(made, from); });
-            figures.compare(figure.name(from + 1), figure.times(byGrowth)[from + 1],
-                            growthLimit(byGrowth.sort, from), formatString("those of %@", {sizeTexts[from]}),
-                            figure.times(byGrowth)[from]);
+    // Each growth is that of one round, beside the growth of the sort in the same round.
+    for (std::size_t index = 0; index < growthFigures.size(); ++index) {
+        for (std::size_t from = 0; from < tenfolds; ++from) {
+            const Growth judged = middle(measurements, [&](const Measurement& made) {
+                                      return made.growths[index][from].share();
+                                  }).growths[index][from];
+            figures.compare(growthFigures[index].name(from + 1), judged.large, judged.limit,
+                            formatString("those of %@ in the same round", {sizeTexts[from]}), judged.small);
         }
     }
-    for (std::size_t size = 0; size < sizes.size(); ++size) {
-        const Measurement byShare = middle(measurements, [size](const Measurement& made) {
-            return made.markedRows[size] / made.redraw[size];
-        });
-        figures.compare(markedRowsName(size), byShare.markedRows[size], markedRowsLimit, listName(size),
-                        byShare.redraw[size]);
+    for (std::size_t index = 0; index < shareFigures.size(); ++index) {
+        const ShareFigure& figure = shareFigures[index];
+        for (std::size_t size = 0; size < sizes.size(); ++size) {
+            const Measurement byShare =
+                middle(measurements, [&](const Measurement& made) { return share(made, index, size); });
+            figures.compare(figure.name(size), byShare.shares[index][size], figure.limit,
+                            baselineName(figure.baseline, size),
+                            figure.baseline == builtFigure ? byShare.built[size] : byShare.redraw[size]);
+        }
     }
     return figures.exitStatus();
 }

@@ -31,6 +31,8 @@ public:
     void run(int rounds, Start start = Start::warm);
 
     Milliseconds median(Piece piece) const;
+    /// One for each round, in the order of the rounds.
+    const std::vector<Milliseconds>& times(Piece piece) const { return m_pieces.at(piece).times; }
     /// The median over the rounds of the ratio of one piece's time to the other's in the same round.
     double medianRatio(Piece measured, Piece baseline) const;
 

@@ -7,7 +7,7 @@
 
 namespace wexla::bench {
 
-std::vector<Plugin> makeLibrary(int size)
+std::vector<Plugin> makeLibrary(int size, Vendors vendors)
 {
     const QStringList qualities{"Vintage", "Ultra",   "tape",  "Écho", "Pro",
                                 "Analog",  "Spatial", "Multi", "Zero"};
@@ -19,7 +19,9 @@ std::vector<Plugin> makeLibrary(int size)
     for (int product = 0; std::ssize(plugins) < size; ++product) {
         const QString name = qualities[random() % qualities.size()] + ' ' + kinds[random() % kinds.size()]
                              + ' ' + QString::number(product);
-        const QString vendor = "Vendor " + QString::number(random() % (size / 40));
+        QString vendor = "Vendor " + QString::number(random() % (size / 40));
+        if (vendors == Vendors::someGrowing && product % 7 == 3)
+            vendor = "Large Vendor " + QString::number(product / 7 % 3);
         const QString version = QString::number(random() % 12) + '.' + QString::number(random() % 20);
         for (int copy = 0; copy < 2 + product % 2; ++copy) {
             Plugin plugin =

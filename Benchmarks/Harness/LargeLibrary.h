@@ -6,7 +6,14 @@
 
 namespace wexla::bench {
 
+enum class Vendors {
+    /// About forty plug-ins each, at every size.
+    even,
+    /// As even, but for three vendors that have a seventh of the products between them.
+    someGrowing,
+};
+
 /// Products in two or three formats each, with every fact that a filter or a count looks at.
-std::vector<Plugin> makeLibrary(int size);
+std::vector<Plugin> makeLibrary(int size, Vendors vendors = Vendors::even);
 
 } // namespace wexla::bench
