@@ -91,8 +91,10 @@ UserData markedUp(const std::vector<Plugin>& plugins, const std::vector<Plugin>&
         data.namedLists.push_back(
             {newUuid(), "Set " + QString::number(list + 1), productKeys(members), Date::now()});
     }
-    data.hiddenVendors = mapped<QSet<QString>>(everyNth(plugins, 997), vendorKeyOf);
-    data.hiddenVendors.insert(vendorKeyOf(plugins.back()));
+    // Not the vendors that grow with the library, whose rows the lists would no longer show.
+    const auto hiddenVendors = filtered(concatenated(everyNth(plugins, 997), std::vector{plugins.back()}),
+                                        std::not_fn(bench::hasGrowingVendor));
+    data.hiddenVendors = mapped<QSet<QString>>(hiddenVendors, vendorKeyOf);
     data.hiddenProducts = mapped<QSet<QString>>(everyNth(plugins, 101), &Plugin::productKey);
     for (const Plugin& plugin : everyNth(offered, 3))
         data.snoozedUpdates.insert(plugin.productKey(), "6.0");
@@ -442,7 +444,7 @@ std::vector<GrowthFigure> makeGrowthFigures()
                     library.choose(slices[index]);
                     return library.choicesPerSample();
                 },
-            .samplesPerMeasurement = 2 * (rounds + 1),
+            .samplesPerMeasurement = rounds + 1,
         });
     }
     figures.push_back({

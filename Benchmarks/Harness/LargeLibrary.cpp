@@ -6,6 +6,11 @@
 #include <random>
 
 namespace wexla::bench {
+namespace {
+
+const QString growingVendor = "Large Vendor ";
+
+} // namespace
 
 std::vector<Plugin> makeLibrary(int size, Vendors vendors)
 {
@@ -21,7 +26,7 @@ std::vector<Plugin> makeLibrary(int size, Vendors vendors)
                              + ' ' + QString::number(product);
         QString vendor = "Vendor " + QString::number(random() % (size / 40));
         if (vendors == Vendors::someGrowing && product % 7 == 3)
-            vendor = "Large Vendor " + QString::number(product / 7 % 3);
+            vendor = growingVendor + QString::number(product / 7 % 3);
         const QString version = QString::number(random() % 12) + '.' + QString::number(random() % 20);
         for (int copy = 0; copy < 2 + product % 2; ++copy) {
             Plugin plugin =
@@ -43,6 +48,11 @@ std::vector<Plugin> makeLibrary(int size, Vendors vendors)
     }
     plugins.resize(size);
     return plugins;
+}
+
+bool hasGrowingVendor(const Plugin& plugin)
+{
+    return plugin.manufacturer && plugin.manufacturer->startsWith(growingVendor);
 }
 
 } // namespace wexla::bench

@@ -16,4 +16,7 @@ enum class Vendors {
 /// Products in two or three formats each, with every fact that a filter or a count looks at.
 std::vector<Plugin> makeLibrary(int size, Vendors vendors = Vendors::even);
 
+/// Whether its vendor is one of those that grow with the library.
+bool hasGrowingVendor(const Plugin& plugin);
+
 } // namespace wexla::bench
