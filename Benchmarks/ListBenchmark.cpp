@@ -501,8 +501,8 @@ std::vector<ShareFigure> makeShareFigures()
         },
         // After a change to the update results, or a tick of "Hide paid upgrades", the model finds the
         // offered rows by each result's id, a long text, before the marks' rows. Clean code takes a
-        // quarter of a list at a thousand plug-ins and under two lists at a hundred thousand; a search
-        // of the rows for each result takes hundreds.
+        // third of a list at a thousand plug-ins and under two lists at a hundred thousand; a search of
+        // the rows for each result takes twenty lists at ten thousand.
         {
             .name =
                 [](std::size_t size) {
@@ -515,7 +515,7 @@ std::vector<ShareFigure> makeShareFigures()
         },
         // The Updates screen makes its rows again after each change: a product for each pending update,
         // grouped by vendor, and those set aside. It reads each product's result and marks by key, and
-        // takes about one list at a thousand plug-ins and three at a hundred thousand.
+        // takes about one list and a half at a thousand plug-ins and two and a half at a hundred thousand.
         {
             .name =
                 [](std::size_t size) {
