@@ -342,7 +342,7 @@ private:
     void startScheduledCheckTimer();
     void autoCheckUpdatesIfDue();
     void refreshUpdatesAfterScan();
-    void autoCheckUpdatesRemoteOnly();
+    void autoCheckUpdates();
     void applyCacheOnlyUpdates();
     void retireUpdateChecks();
     void runManualPasses(const std::vector<Plugin>& plugins, bool cacheOnly);

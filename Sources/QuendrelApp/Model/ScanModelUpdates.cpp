@@ -114,31 +114,34 @@ void ScanModel::runManualPasses(const std::vector<Plugin>& plugins, bool cacheOn
 void ScanModel::autoCheckUpdatesIfDue()
 {
     if (isAutomaticCheckDue())
-        autoCheckUpdatesRemoteOnly();
+        autoCheckUpdates();
 }
 
 void ScanModel::refreshUpdatesAfterScan()
 {
     if (isAutomaticCheckDue())
-        autoCheckUpdatesRemoteOnly();
+        autoCheckUpdates();
     else
         applyCacheOnlyUpdates();
 }
 
-void ScanModel::autoCheckUpdatesRemoteOnly()
+void ScanModel::autoCheckUpdates()
 {
     if (plugins().empty())
         return;
     const qint64 generation = ++m_updatesGeneration;
-    runPass({}, plugins(), [this, generation, revision = m_inventoryRevision](PassOutcome outcome) {
-        if (revision != m_inventoryRevision)
-            return;
-        UpdatePreferences::setLastCheckedAt(Date::now());
-        if (UpdateApplyGate::shouldApply(generation, m_updatesGeneration)) {
-            m_departedUpdates.clear();
-            publishUpdates(std::move(outcome));
-        }
-    });
+    // Its results replace every earlier one, so it weighs what a manual check's second pass weighs: an
+    // installer in Downloads would otherwise lose its update to a day's wait, or to an older catalog.
+    runPass({.withLocalInstallers = true}, plugins(),
+            [this, generation, revision = m_inventoryRevision](PassOutcome outcome) {
+                if (revision != m_inventoryRevision)
+                    return;
+                UpdatePreferences::setLastCheckedAt(Date::now());
+                if (UpdateApplyGate::shouldApply(generation, m_updatesGeneration)) {
+                    m_departedUpdates.clear();
+                    publishUpdates(std::move(outcome));
+                }
+            });
 }
 
 void ScanModel::applyCacheOnlyUpdates()

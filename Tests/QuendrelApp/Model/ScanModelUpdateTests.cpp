@@ -90,9 +90,9 @@ TEST_F(UpdateTest, TheAutomaticCheckRunsOnlyWhenDue)
 
 TEST_F(UpdateTest, AManualCheckAlsoWeighsLocalInstallers)
 {
-    writeFile(Locations::inHome("Downloads/Verb 2.1.0.dmg"));
     scan();
     EXPECT_EQ(offered("Verb"), "2.0.0");
+    writeFile(Locations::inHome("Downloads/Verb 2.1.0.dmg"));
 
     model().checkUpdates();
     EXPECT_TRUE(model().isCheckingUpdates());
@@ -100,6 +100,39 @@ TEST_F(UpdateTest, AManualCheckAlsoWeighsLocalInstallers)
 
     EXPECT_FALSE(model().isCheckingUpdates());
     EXPECT_EQ(offered("Verb"), "2.1.0");
+}
+
+TEST_F(UpdateTest, AnAutomaticCheckKeepsWhatTheInstallersInDownloadsVouchFor)
+{
+    const struct {
+        const char* trigger;
+        std::function<void()> check;
+    } triggers[] = {
+        {"the hourly tick", [&] { QMetaObject::invokeMethod(model().findChild<QTimer*>(), "timeout"); }},
+        {"the refresh after a scan", [&] { model().scan(); }},
+    };
+    install({.name = "Delay"});
+    // The catalog offers less than the installer of Verb, and knows nothing of Delay.
+    writeFile(Locations::inHome("Downloads/Verb 2.1.0.dmg"));
+    writeFile(Locations::inHome("Downloads/Delay 1.2.0.pkg"));
+    scan();
+    model().checkUpdates();
+    settle();
+    ASSERT_EQ(offered("Verb"), "2.1.0");
+    ASSERT_EQ(offered("Delay"), "1.2.0");
+    ASSERT_EQ(model().dockBadge(), "4");
+
+    for (const auto& [trigger, check] : triggers) {
+        const Date dayAgo = Date::now().plusSeconds(-1.5 * day);
+        UpdatePreferences::setLastCheckedAt(dayAgo);
+        check();
+        settle();
+
+        EXPECT_NE(UpdatePreferences::lastCheckedAt(), dayAgo) << trigger;
+        EXPECT_EQ(offered("Verb"), "2.1.0") << trigger;
+        EXPECT_EQ(offered("Delay"), "1.2.0") << trigger;
+        EXPECT_EQ(model().dockBadge(), "4") << trigger;
+    }
 }
 
 TEST_F(UpdateTest, ABundleThatComesBackShowsTheUpdateItHadBeforeItLeft)
