@@ -78,7 +78,7 @@ SessionParsedSession parse(QByteArrayView bytes, const QString& ext)
     return session;
 }
 
-std::optional<QByteArray> logicProjectData(const QString& bundlePath)
+std::optional<QString> logicProjectDataPath(const QString& bundlePath)
 {
     const QString folder = Paths::join(bundlePath, "Alternatives");
     const auto alternatives = attempt([&] { return Files::list(folder); });
@@ -87,9 +87,15 @@ std::optional<QByteArray> logicProjectData(const QString& bundlePath)
 
     for (const QString& name : Text::sorted(mapped<QStringList>(*alternatives, &DirectoryEntry::name))) {
         if (const QString path = Paths::join(folder, name + "/ProjectData"); Files::isRegularFile(path))
-            return attempt([&] { return Files::read(path); });
+            return path;
     }
     return std::nullopt;
+}
+
+std::optional<QByteArray> logicProjectData(const QString& bundlePath)
+{
+    const std::optional<QString> path = logicProjectDataPath(bundlePath);
+    return path ? attempt([&] { return Files::read(*path); }) : std::nullopt;
 }
 
 std::optional<SessionParsedSession> lunaSession(const QString& bundlePath)

@@ -27,6 +27,7 @@ QStringList supportedExtensions();
 SessionParsedSession parse(QByteArrayView bytes, const QString& ext);
 
 /// The ProjectData file of the package's first alternative that has one.
+std::optional<QString> logicProjectDataPath(const QString& bundlePath);
 std::optional<QByteArray> logicProjectData(const QString& bundlePath);
 
 /// Nothing when the folder is no LUNA session.

@@ -85,6 +85,9 @@ TEST(VerificationMode, TakesExactlyOneAbsolutePathOfARegularFileOfAtMost64MiB)
     const QString link = makeLink(scratchPath("Link.rpp"), largest);
     const QString pipe = makePipe(scratchPath("Pipe.rpp"));
     const QString package = writeLogicPackage(scratchPath("Song.logicx"), {});
+    const QString emptyPackage = makeFolder(scratchPath("Empty.logicx"));
+    const QString luna = writeLunaBundle(scratchPath("Song.luna"));
+    const QString lunaFile = writeFile(scratchPath("Session.luna"));
     const QString larger = writePaddedProject("Larger.rpp", 64 * Files::mebibyte + 1);
     const struct {
         QStringList operands;
@@ -96,11 +99,36 @@ TEST(VerificationMode, TakesExactlyOneAbsolutePathOfARegularFileOfAtMost64MiB)
         {{missing}, "Couldn't open “" + missing + "”: No such file or directory"},
         {{link}, "“" + link + "” is a symbolic link, which is not followed."},
         {{pipe}, "“" + pipe + "” is not a file. Only a session that is one file can be verified."},
-        {{package}, "“" + package + "” is not a file. Only a session that is one file can be verified."},
+        {{package},
+         "“" + package + "” is a Logic package. Give the file inside it that holds the session: “" + package
+             + "/Alternatives/000/ProjectData”."},
+        {{emptyPackage},
+         "“" + emptyPackage + "” is a Logic package. Give the file inside it that holds the session: “"
+             + emptyPackage + "/Alternatives/000/ProjectData”."},
+        {{luna},
+         "LUNA sessions are folders whose plug-ins cannot be read, so “" + luna + "” cannot be verified."},
+        {{lunaFile},
+         "LUNA sessions are folders whose plug-ins cannot be read, so “" + lunaFile
+             + "” cannot be verified."},
         {{larger}, "“" + larger + "” is larger than 64 MiB, the most that a session file may have."},
     };
     for (const auto& [operands, reason] : refused)
         EXPECT_EQ(verify(operands), failure(reason)) << operands.join(u' ');
+}
+
+TEST(VerificationMode, ReadsTheProjectDataFileOfALogicPackage)
+{
+    const QString package = writeLogicPackage(scratchPath("Song.logicx"), {{"Apple", "Space Design", 2}});
+    const QString projectData = package + "/Alternatives/000/ProjectData";
+    const QString loose = writeFile(scratchPath("Alternatives/000/ProjectData"), Files::read(projectData));
+
+    const Outcome outcome = verify({projectData});
+    EXPECT_EQ(outcome, verify({writeFile(scratchPath("Copy.logicx"), Files::read(projectData))}));
+    EXPECT_THAT(outcome.output, HasText(R"x("format":"Logic Pro (.logicx)","instances":2)x"));
+    EXPECT_EQ(verify({loose}),
+              failure("“" + loose
+                      + "” has no extension to tell its session format — supported: .ptx, .ptf, "
+                        ".cpr, .npr, .rpp, .logicx/Alternatives/000/ProjectData, .dpdoc."));
 }
 
 TEST(VerificationMode, AReadersErrorIsPassedOn)
@@ -115,9 +143,10 @@ TEST(VerificationMode, AReadersErrorIsPassedOn)
 TEST(VerificationMode, NamesAFileThatHasNoExtension)
 {
     const QString path = writeFile(scratchPath("Song"), reaperProject({}));
-    EXPECT_EQ(verify({path}), failure("“" + path
-                                      + "” has no extension to tell its session format — supported: "
-                                        ".ptx, .ptf, .cpr, .npr, .rpp, .logicx, .dpdoc, .luna."));
+    EXPECT_EQ(verify({path}),
+              failure("“" + path
+                      + "” has no extension to tell its session format — supported: "
+                        ".ptx, .ptf, .cpr, .npr, .rpp, .logicx/Alternatives/000/ProjectData, .dpdoc."));
 }
 
 TEST(VerificationMode, AResultThatCannotBeWrittenIsAFailure)

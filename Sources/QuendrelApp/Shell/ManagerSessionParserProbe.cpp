@@ -58,13 +58,43 @@ File openSession(const QString& path)
     }
 }
 
+QString extensionOf(const QString& path)
+{
+    return Text::lowercased(Paths::extension(path));
+}
+
+/// The file of a Logic package that holds its session: "Song.logicx/Alternatives/000/ProjectData".
+bool isLogicProjectData(const QString& path)
+{
+    const QString alternatives = Paths::parent(Paths::parent(path));
+    return Paths::lastComponent(path) == "ProjectData" && Paths::lastComponent(alternatives) == "Alternatives"
+           && extensionOf(Paths::parent(alternatives)) == "logicx";
+}
+
+/// A session that is a folder: the probe reads one file, so it names the one to give, if there is one.
+ProbeError notAFile(const QString& path)
+{
+    if (extensionOf(path) == "logicx") {
+        const QString projectData = SessionParser::logicProjectDataPath(path).value_or(
+            Paths::join(path, "Alternatives/000/ProjectData"));
+        return ProbeError(
+            localized("“%@” is a Logic package. Give the file inside it that holds the session: “%@”.", path,
+                      projectData));
+    }
+    return ProbeError(
+        localized("“%@” is not a file. Only a session that is one file can be verified.", path));
+}
+
 QByteArray readSession(const QString& path)
 {
     const File file = openSession(path);
+    // Whatever its kind, no file of a LUNA session tells its plug-ins.
+    if (extensionOf(path) == "luna")
+        throw ProbeError(localized(
+            "LUNA sessions are folders whose plug-ins cannot be read, so “%@” cannot be verified.", path));
     const FileStatus status = file.status();
     if (status.kind != FileKind::regular)
-        throw ProbeError(
-            localized("“%@” is not a file. Only a session that is one file can be verified.", path));
+        throw notAFile(path);
     if (status.size > sizeLimit)
         throw ProbeError::tooLarge(path);
 
@@ -76,12 +106,18 @@ QByteArray readSession(const QString& path)
 }
 
 /// Without one, the readers could only call the format ".".
-QString extensionOf(const QString& path)
+QString formatOf(const QString& path)
 {
-    const QString extension = Text::lowercased(Paths::extension(path));
+    if (isLogicProjectData(path))
+        return "logicx";
+    const QString extension = extensionOf(path);
     if (extension.isEmpty()) {
+        // Of the folders, only a Logic package has a file to give.
+        QStringList files = SessionParser::supportedExtensions();
+        files.removeAll("luna");
+        files.replace(files.indexOf("logicx"), "logicx/Alternatives/000/ProjectData");
         throw ProbeError(localized("“%@” has no extension to tell its session format — supported: %@.", path,
-                                   '.' + SessionParser::supportedExtensions().join(", .")));
+                                   '.' + files.join(", .")));
     }
     return extension;
 }
@@ -120,7 +156,7 @@ int verify(std::span<char*> operands)
     try {
         const QString path = sessionPath(operands);
         const QByteArray bytes = readSession(path);
-        print(report(bytes, extensionOf(path)));
+        print(report(bytes, formatOf(path)));
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "Session parser verification failed: %s\n", error.what());
