@@ -4,6 +4,7 @@
 #include "Helpers/Screens/ScreenTest.h"
 #include "Helpers/Sessions.h"
 #include "QuendrelApp/Insights/SessionCompareView.h"
+#include "QuendrelApp/Insights/SessionExports.h"
 #include "QuendrelApp/Insights/SessionTable.h"
 #include "QuendrelApp/Library/ContentView.h"
 
@@ -138,6 +139,46 @@ void compareSessionChecks(bench::Figures& figures)
                     1.5, "one of 200 plug-ins", baseline);
 }
 
+/// Forty plug-ins of eight vendors, each used twice, as a real project has them.
+SessionRows realProject()
+{
+    SessionRows rows;
+    for (int index = 0; index < 40; ++index) {
+        rows.push_back({.vendor = "Vendor" + QString::number(index % 8),
+                        .name = "Effect " + QString::number(index),
+                        .count = 2,
+                        .verdict = {.status = SessionCompare::Status::installed,
+                                    .reason = "Matched in your library",
+                                    .detail = "AU, VST3"}});
+    }
+    return rows;
+}
+
+/// Export PDF of that project, and of the same project where one plug-in has a name of millions of
+/// characters, from its vendor too, in turns.
+void compareSessionPDFs(bench::Figures& figures)
+{
+    const test::Scratch scratch;
+    const auto write = [path = test::scratchPath("Session.pdf")](const SessionRows& rows) {
+        SessionPDFReport::write(rows, 80, "REAPER (.rpp)", std::nullopt, path);
+    };
+    const SessionRows project = realProject();
+    bench::Rounds rounds;
+    const auto baseline = rounds.add([&] { write(project); });
+    std::vector<std::pair<qsizetype, bench::Rounds::Piece>> measured;
+    for (const qsizetype length : {1'000'000, 5'000'000}) {
+        SessionRows rows = project;
+        rows.front().name = rows.front().vendor = QString("Wide").repeated(length / 4);
+        measured.emplace_back(length, rounds.add([&write, rows = std::move(rows)] { write(rows); }));
+    }
+    rounds.run(9);
+    for (const auto& [length, piece] : measured) {
+        figures.compare("Session PDF of 40 plug-ins, one with a name of "
+                            + QLocale(QLocale::English).toString(length) + " characters",
+                        rounds, piece, 1.5, "one of 40 plug-ins", baseline);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -151,6 +192,7 @@ int main(int argc, char** argv)
     report(figures, "table", large.table, small.table);
     report(figures, "cards", large.cards, small.cards);
     compareSessionChecks(figures);
+    compareSessionPDFs(figures);
     figures.limit("peak memory", bench::peakMegabytes(), 300, "MB");
     return figures.exitStatus();
 }

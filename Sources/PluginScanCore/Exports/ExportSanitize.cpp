@@ -1,12 +1,17 @@
 #include "PluginScanCore/Exports/ExportSanitize.h"
 
 #include "Support/Collections.h"
+#include "Support/Text.h"
 
 namespace wexla::ExportSanitize {
 namespace {
 
 constexpr QStringView formulaStarters = u"=+-@\t\r";
 constexpr QStringView quotedCharacters = u",\"\n\r";
+/// Two or three lines of a page: no real name comes near it.
+constexpr qsizetype longestPrintedName = 256;
+/// Room for that many characters of any script; of a letter under a pile of marks, some marks may go.
+constexpr qsizetype unitsPerCharacter = 8;
 
 QString csvField(QString field)
 {
@@ -24,6 +29,14 @@ QString path(const QString& path, const QString& home)
     const QString folder = home.endsWith(u'/') ? home.chopped(1) : home;
     const bool isInHome = !folder.isEmpty() && (path == folder || path.startsWith(folder + u'/'));
     return isInHome ? '~' + path.sliced(folder.size()) : path;
+}
+
+QString printedName(const QString& name)
+{
+    if (name.size() <= longestPrintedName)
+        return name;
+    const QString shown = Text::prefix(name.left(longestPrintedName * unitsPerCharacter), longestPrintedName);
+    return shown.size() < name.size() ? shown + u'…' : name;
 }
 
 QString csvLine(const QStringList& fields)

@@ -93,7 +93,7 @@ QString formatBadge(PluginFormat format)
 
 QString tableRow(const Plugin& plugin, const Options& options, const QString& home)
 {
-    QString cells = cell("c-name", Text::escapedForHtml(plugin.name))
+    QString cells = cell("c-name", Text::escapedForHtml(ExportSanitize::printedName(plugin.name)))
                     + cell("c-ver", Text::escapedForHtml(plugin.version.value_or("-")))
                     + cell("c-fmt", formatBadge(plugin.format));
     if (options.includeArch)
@@ -116,8 +116,8 @@ QString body(const std::vector<ExportRow>& rows, const Options& options, const Q
         QString tableRows;
         for (const Plugin& plugin : plugins)
             tableRows += tableRow(plugin, options, home);
-        cards += formatString(
-            cardTemplate, {Text::escapedForHtml(vendor), plugins.size(), headerCells(options), tableRows});
+        cards += formatString(cardTemplate, {Text::escapedForHtml(ExportSanitize::printedName(vendor)),
+                                             plugins.size(), headerCells(options), tableRows});
     }
     return cards;
 }

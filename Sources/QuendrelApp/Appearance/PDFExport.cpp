@@ -1,5 +1,6 @@
 #include "QuendrelApp/Appearance/PDFExport.h"
 
+#include "PluginScanCore/Exports/ExportSanitize.h"
 #include "QuendrelApp/Model/VendorDisplayStore.h"
 #include "Support/Files.h"
 #include "Support/Text.h"
@@ -27,7 +28,7 @@ QString archLabel(const Plugin& plugin)
 QStringList detailsOf(const Plugin& plugin)
 {
     return {
-        "Vendor: " + VendorDisplayStore::name(plugin.manufacturer),
+        "Vendor: " + ExportSanitize::printedName(VendorDisplayStore::name(plugin.manufacturer)),
         "Version: " + plugin.version.value_or("—") + " | Format: " + rawValue(plugin.format)
             + " | Size: " + plugin.formattedSize(),
         "Architecture: " + archLabel(plugin) + " | Lock: " + (plugin.isProtected ? "iLok" : "—"),
@@ -54,7 +55,8 @@ StyledText document(const std::vector<Plugin>& plugins, const QString& title)
 void appendEntry(StyledText& text, qsizetype number, const QString& name, const QStringList& details)
 {
     const QString digits = QString::number(number);
-    text.push_back({Style::entryHeading, digits + ". " + Text::nonEmpty(name).value_or("—")});
+    text.push_back({Style::entryHeading,
+                    digits + ". " + ExportSanitize::printedName(Text::nonEmpty(name).value_or("—"))});
     for (const QString& detail : details)
         text.push_back({Style::detail, '[' + digits + "] " + detail});
 }

@@ -23,6 +23,8 @@ using StyledText = std::vector<Paragraph>;
 StyledText document(const std::vector<Plugin>& plugins, const QString& title);
 
 /// Appends a numbered entry. Each detail repeats the number, as a page may end between any two lines.
+/// The name is cut as `ExportSanitize::printedName` cuts it; so should a name in a detail be, before
+/// it is copied into one.
 void appendEntry(StyledText& text, qsizetype number, const QString& name, const QStringList& details);
 
 /// The text on as many US Letter pages as it takes. Throws an `Error` if there is no text.

@@ -1,4 +1,5 @@
 #include "QuendrelApp/Appearance/PDFExport.h"
+#include "QuendrelApp/Appearance/Theme/Typography.h"
 #include "Support/Collections.h"
 #include "Support/Error.h"
 
@@ -23,19 +24,24 @@ constexpr double extraLineSpacing = 2;
 constexpr QRgb primaryInk = 0x000000;
 constexpr QRgb secondaryInk = 0x6B6B6B;
 
+/// An entry's lines hold names, which are cut as a table cuts them: a name of millions of characters
+/// would otherwise fill hundreds of pages, and take a minute to lay out.
+constexpr int entryLines = 3;
+
 struct Appearance {
     Style style;
     double points;
     QFont::Weight weight;
     QRgb ink;
+    int lines = TextStyle::anyLines;
 };
 
 constexpr auto appearances = std::to_array<Appearance>({
     {Style::title, 15, QFont::Bold, primaryInk},
     {Style::summary, 10, QFont::Normal, secondaryInk},
     {Style::note, 9, QFont::Normal, secondaryInk},
-    {Style::entryHeading, 11, QFont::Bold, primaryInk},
-    {Style::detail, 9.5, QFont::Normal, primaryInk},
+    {Style::entryHeading, 11, QFont::Bold, primaryInk, entryLines},
+    {Style::detail, 9.5, QFont::Normal, primaryInk, entryLines},
     {Style::separator, 12, QFont::Normal, primaryInk},
 });
 
@@ -69,14 +75,19 @@ public:
     void set(const Paragraph& paragraph)
     {
         const Appearance& appearance = *std::ranges::find(appearances, paragraph.style, &Appearance::style);
-        QTextLayout layout(QString(paragraph.text).replace(u'\n', QChar::LineSeparator), fontOf(appearance),
-                           &m_writer);
-        wrap(layout);
-
+        const QFont font = fontOf(appearance);
         m_painter.setPen(QColor(appearance.ink));
-        for (int index = 0; index < layout.lineCount(); ++index)
-            set(layout.lineAt(index));
+        for (const QString& line :
+             textLines(paragraph.text, {.lines = appearance.lines}, m_writer.width(), font, &m_writer)) {
+            QTextLayout layout(line, font, &m_writer);
+            layOut(layout);
+            set(layout.lineAt(0));
+            m_drawn += line;
+        }
     }
+
+    /// The text of every line set so far, which is no more than it takes to fill the pages.
+    const QString& drawn() const { return m_drawn; }
 
     void finish()
     {
@@ -85,15 +96,15 @@ public:
     }
 
 private:
-    void wrap(QTextLayout& layout) const
+    /// On one line, as the text was broken into lines already.
+    static void layOut(QTextLayout& layout)
     {
         QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        option.setWrapMode(QTextOption::NoWrap);
         layout.setTextOption(option);
         layout.setCacheEnabled(true);
         layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
-            line.setLineWidth(m_writer.width());
+        layout.createLine();
         layout.endLayout();
     }
 
@@ -112,6 +123,7 @@ private:
     QPdfWriter m_writer;
     QPainter m_painter;
     double m_top = 0;
+    QString m_drawn;
 };
 
 /// The font that the character is drawn from, and its glyph there.
@@ -128,17 +140,15 @@ Glyph glyphOf(QChar character)
 }
 
 /// The ideographs of the text that share their glyph with a dictionary radical, by that radical.
-QHash<QChar, QChar> ideographsByRadical(const StyledText& text)
+QHash<QChar, QChar> ideographsByRadical(const QString& text)
 {
     constexpr char16_t firstRadical = 0x2E80;
     constexpr char16_t lastRadical = 0x2FD5;
 
     QSet<QChar> ideographs;
-    for (const Paragraph& paragraph : text) {
-        for (const QChar character : paragraph.text) {
-            if (character.script() == QChar::Script_Han && character > QChar(lastRadical))
-                ideographs.insert(character);
-        }
+    for (const QChar character : text) {
+        if (character.script() == QChar::Script_Han && character > QChar(lastRadical))
+            ideographs.insert(character);
     }
     QHash<Glyph, QChar> byGlyph;
     for (const QChar ideograph : ideographs)
@@ -203,7 +213,7 @@ QByteArray render(const StyledText& text)
         typesetter.set(paragraph);
     typesetter.finish();
 
-    nameRadicalsAsIdeographs(pdf, ideographsByRadical(text));
+    nameRadicalsAsIdeographs(pdf, ideographsByRadical(typesetter.drawn()));
     blankDocumentInformation(pdf);
     return pdf;
 }

@@ -10,12 +10,12 @@ namespace {
 QStringList detailsOf(const SessionRow& row)
 {
     QStringList details{
-        "Vendor: " + Text::nonEmpty(row.vendor).value_or("—"),
+        "Vendor: " + ExportSanitize::printedName(Text::nonEmpty(row.vendor).value_or("—")),
         "Instances: " + QString::number(row.count) + " | Status: " + statusWord(row.verdict.status),
         "Reason: " + row.verdict.reason,
     };
     if (row.verdict.detail)
-        details << "Detail: " + *row.verdict.detail;
+        details << "Detail: " + ExportSanitize::printedName(*row.verdict.detail);
     return details;
 }
 

@@ -54,6 +54,33 @@ TEST(ShareHTML, VendorsAreGroupedExactlyAndSortedIgnoringCase)
                             HasText(R"(beta</h2><span class="count">2)")));
 }
 
+TEST(ShareHTML, CutsANameOrAVendorOfMillionsOfCharactersWithAnEllipsis)
+{
+    std::vector<ExportRow> project;
+    for (int number = 1; number <= 40; ++number)
+        project.push_back(
+            {makePlugin("Effect " + QString::number(number)), "Vendor " + QString::number(number % 8)});
+    const qsizetype projectSize = ShareHTML::render(project, {true, true, true}, {}, "").size();
+    const QString longest = QString("Wide").repeated(64);
+
+    for (const qsizetype length : {1'000'000, 5'000'000}) {
+        const QString huge = QString("Wide").repeated(length / 4);
+        // No folder can hold a name that long, so the path is one that a real bundle has.
+        Plugin plugin = makePlugin(huge);
+        plugin.path = "/Library/Audio/Plug-Ins/VST3/Wide.vst3";
+        const QString page = ShareHTML::render({{plugin, huge}}, {true, true, true}, {}, "");
+
+        EXPECT_LT(page.size(), projectSize) << length;
+        EXPECT_THAT(page, HasText("<h2>" + longest + "…</h2>")) << length;
+        EXPECT_THAT(page, HasText(R"(<td class="c-name">)" + longest + "…</td>")) << length;
+    }
+    EXPECT_THAT(ShareHTML::render({{makePlugin(longest), longest}}, {}, {}, ""),
+                testing::AllOf(HasText("<h2>" + longest + "</h2>"), HasText(longest + "</td>")));
+    // A character is never cut in two.
+    EXPECT_EQ(ExportSanitize::printedName(QString("e\u0301").repeated(300)),
+              QString("e\u0301").repeated(256) + u'…');
+}
+
 TEST(SystemProfile, ComesBackFromItsFileInWholeSeconds)
 {
     SystemProfile profile = SystemProfile::capture({makePlugin("Verb"), {.name = "Bare"}});

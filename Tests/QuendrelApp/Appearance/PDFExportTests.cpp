@@ -8,6 +8,7 @@ namespace wexla::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::SizeIs;
 
 QList<QStringList> printed(const std::vector<Plugin>& plugins)
 {
@@ -47,12 +48,44 @@ TEST(PDFExport, ContinuesOverPagesWithEveryLineSearchable)
         EXPECT_EQ(lines[2 + 4 * index], QString::number(index + 1) + ". " + plugins[index].name);
 }
 
-TEST(PDFExport, WrapsAWordThatIsLongerThanAPage)
+TEST(PDFExport, CutsANameOrAVendorToThreeLinesWithAnEllipsis)
 {
-    const QList<QStringList> pages = printed({makePlugin(QString(6000, u'Q'))});
+    std::vector<Plugin> library;
+    for (int number = 1; number <= 40; ++number)
+        library.push_back(
+            makePlugin("Effect " + QString::number(number), "Vendor " + QString::number(number % 8)));
+    const qsizetype pages = printed(library).size();
+    const struct {
+        const char* field;
+        void (*give)(Plugin&, const QString&);
+        QString start;
+        QString next;
+    } fields[] = {
+        {"name", [](Plugin& plugin, const QString& text) { plugin.name = text; }, "1.", "[1] Vendor: Acme"},
+        {"vendor", [](Plugin& plugin, const QString& text) { plugin.manufacturer = text; },
+         "[1] Vendor:", "[1] Version:"},
+    };
 
-    EXPECT_GT(pages.size(), 1);
-    EXPECT_EQ(std::accumulate(pages.begin(), pages.end(), QStringList()).join("").count(u'Q'), 6000);
+    // A word longer than a line still breaks anywhere; a name of millions of characters is read whole.
+    for (const qsizetype length : {6'000, 1'000'000, 5'000'000}) {
+        for (const auto& [field, give, start, next] : fields) {
+            Plugin plugin = makePlugin("Verb");
+            give(plugin, QString("Wide").repeated(length / 4));
+            const QList<QStringList> printedPages = printed({plugin});
+            const QStringList lines = printedPages.value(0);
+            const auto startsWith = [&](const QString& text) {
+                return std::ranges::find_if(lines,
+                                            [&](const QString& line) { return line.startsWith(text); });
+            };
+            const QStringList entry(startsWith(start), startsWith(next));
+
+            EXPECT_LT(printedPages.size(), pages) << field << ' ' << length;
+            EXPECT_THAT(entry, SizeIs(testing::AllOf(testing::Ge(2), testing::Le(3))))
+                << field << ' ' << length;
+            EXPECT_TRUE(entry.join("").startsWith(start + "WideWide")) << field << ' ' << length;
+            EXPECT_TRUE(entry.join("").endsWith(u'…')) << field << ' ' << length;
+        }
+    }
 }
 
 TEST(PDFExport, CarriesNoDocumentInformationOnLetterPages)

@@ -190,6 +190,33 @@ TEST_F(SessionCheck, ExportsTheTableAsItIsSorted)
     EXPECT_THAT(model().lastError(), testing::Optional(HasText("Export failed for “out.pdf”")));
 }
 
+TEST_F(SessionCheck, APDFCutsAHugeNameWhileTheCSVKeepsItWhole)
+{
+    std::vector<UsedPlugin> project;
+    for (int number = 1; number <= 40; ++number)
+        project.push_back({"Vendor" + QString::number(number % 8), "Effect " + QString::number(number), 2});
+    drop(writeFile(scratchPath("Project.rpp"), reaperProject(project)));
+    const qsizetype projectPages = pdfPages(exportTo(scratchPath("project.pdf"), "exportPDF")).size();
+
+    for (const qsizetype length : {1'000'000, 5'000'000}) {
+        const QString name = QString("Wide").repeated(length / 4);
+        drop(writeFile(scratchPath("Huge name.rpp"), reaperProject({{name, name}})));
+
+        const QList<QStringList> pages = pdfPages(exportTo(scratchPath("huge.pdf"), "exportPDF"));
+        const QStringList lines = pages.value(0);
+        EXPECT_LT(pages.size(), projectPages) << length;
+        EXPECT_THAT(lines.mid(0, 2),
+                    ElementsAre("WEXLA Manager — Session Compare", "1 plugins, 1 instances — REAPER (.rpp)"));
+        EXPECT_THAT(lines, Contains("[1] Instances: 1 | Status: Missing")) << length;
+        EXPECT_LE(lines.join("").count("Wide"), 4 * 200) << length;
+        EXPECT_EQ(std::ranges::count_if(lines, [](const QString& line) { return line.endsWith(u'…'); }), 2)
+            << length;
+
+        const QString csv = QString::fromUtf8(Files::read(exportTo(scratchPath("huge.csv"), "exportCSV")));
+        EXPECT_TRUE(csv.contains("\n" + name + ',' + name + ",1,")) << length;
+    }
+}
+
 TEST_F(SessionCheck, TheCountAndTheStatusKeepTheirColumnWidthsInEveryLanguage)
 {
     const auto english = qScopeGuard([] { setProcessLanguage("en"); });

@@ -122,6 +122,13 @@ QString shownPart(const QString& text, const TextStyle& style, int width)
     return head(text, room).toString();
 }
 
+QString elided(const QString& text, const TextStyle& style, int width, const QFont& font,
+               const QPaintDevice* device)
+{
+    return QFontMetricsF(font, device)
+        .elidedText(onOneLine(shownPart(text, style, width)), style.elide, width);
+}
+
 /// Measures no more of a line than it takes to tell that it is wider than any screen.
 double lineWidth(QStringView line, const QFontMetricsF& metrics)
 {
@@ -145,8 +152,7 @@ QFont textFont(TextRole role)
 
 QString elided(const QString& text, const TextStyle& style, int width)
 {
-    return QFontMetricsF(textFont(style.role))
-        .elidedText(onOneLine(shownPart(text, style, width)), style.elide, width);
+    return elided(text, style, width, textFont(style.role), nullptr);
 }
 
 int textWidth(const QString& text, const TextStyle& style)
@@ -167,13 +173,19 @@ int textHeight(const QString& text, const TextStyle& style, int width)
 
 QStringList textLines(const QString& text, const TextStyle& style, int width)
 {
+    return textLines(text, style, width, textFont(style.role), nullptr);
+}
+
+QStringList textLines(const QString& text, const TextStyle& style, int width, const QFont& font,
+                      const QPaintDevice* device)
+{
     if (style.lines == 1)
-        return {elided(text, style, width)};
+        return {elided(text, style, width, font, device)};
 
     const QString shown = shownPart(text, style, width);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    QTextLayout layout(QString(shown).replace('\n', QChar::LineSeparator), textFont(style.role));
+    QTextLayout layout(QString(shown).replace('\n', QChar::LineSeparator), font, device);
     layout.setTextOption(option);
 
     QStringList lines;
@@ -181,7 +193,7 @@ QStringList textLines(const QString& text, const TextStyle& style, int width)
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
         if (lines.size() + 1 == style.lines) {
-            lines << elided(shown.mid(line.textStart()), style, width);
+            lines << elided(shown.mid(line.textStart()), style, width, font, device);
             break;
         }
         lines << shown.mid(line.textStart(), line.textLength()).remove('\n');

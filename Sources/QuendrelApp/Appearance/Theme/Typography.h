@@ -65,6 +65,9 @@ int textHeight(const QString& text, const TextStyle& style, int width);
 
 /// The lines as they are drawn in that width. A word that is too long breaks anywhere.
 QStringList textLines(const QString& text, const TextStyle& style, int width);
+/// The same in another font than the style's, measured on a device such as a PDF writer.
+QStringList textLines(const QString& text, const TextStyle& style, int width, const QFont& font,
+                      const QPaintDevice* device);
 
 /// Draws plain text, centred vertically.
 void paintText(QPainter& painter, const QRect& rect, const QString& text, const TextStyle& style = {});
