@@ -4,6 +4,9 @@
 
 #include <QJsonDocument>
 
+#include <array>
+#include <string_view>
+
 namespace wexla::JsonSplice {
 namespace {
 
@@ -18,13 +21,22 @@ bool isSpace(char byte)
     return byte == ' ' || byte == '\t' || byte == '\n' || byte == '\r';
 }
 
-/// Where the text that opens at `begin`, just past its quote, closes; the size if it never does.
+/// Where the text that opens at `begin`, just past its quote, closes; the size if it never does. A
+/// quote closes it unless an odd run of backslashes, each escaping the next, stands before it.
 qsizetype closingQuote(QByteArrayView document, qsizetype begin)
 {
     qsizetype at = begin;
-    while (at < document.size() && document[at] != '"')
-        at += document[at] == '\\' ? 2 : 1;
-    return std::min(at, document.size());
+    while (true) {
+        const qsizetype quote = document.indexOf('"', at);
+        if (quote < 0)
+            return document.size();
+        qsizetype backslashes = 0;
+        while (quote - backslashes > begin && document[quote - backslashes - 1] == '\\')
+            ++backslashes;
+        if (backslashes % 2 == 0)
+            return quote;
+        at = quote + 1;
+    }
 }
 
 /// A text as the parser gives it; nothing if it refuses the text.
@@ -56,11 +68,7 @@ std::vector<Span> memberTexts(QByteArrayView document, QLatin1StringView key)
         return at;
     };
     qsizetype at = 0;
-    while (at < document.size()) {
-        if (document[at] != '"') {
-            ++at;
-            continue;
-        }
+    while ((at = document.indexOf('"', at)) >= 0) {
         const qsizetype end = closingQuote(document, at + 1);
         const QByteArrayView literal = document.sliced(at + 1, end - at - 1);
         at = skipSpace(end + 1);
@@ -79,10 +87,14 @@ std::vector<Span> memberTexts(QByteArrayView document, QLatin1StringView key)
 /// Base64 and the like, which mean what they say.
 bool isPlain(QByteArrayView literal)
 {
-    return std::ranges::all_of(literal, [](char byte) {
-        return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9')
-               || byte == '+' || byte == '/' || byte == '=';
-    });
+    static constexpr auto plain = [] {
+        std::array<bool, 256> table{};
+        for (const char byte :
+             std::string_view("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/="))
+            table[static_cast<unsigned char>(byte)] = true;
+        return table;
+    }();
+    return std::ranges::all_of(literal, [](char byte) { return plain[static_cast<unsigned char>(byte)]; });
 }
 
 QByteArray textOf(const QByteArray& document, const Span& span)
