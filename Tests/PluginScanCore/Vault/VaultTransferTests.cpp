@@ -177,7 +177,8 @@ TEST(VaultTransfer, ALargeAttachmentComesBackByteForByte)
 {
     // Across the pieces in which its Base64 text is written, and with padding at the end.
     QByteArray content(7 * Files::mebibyte + 1, Qt::Uninitialized);
-    std::ranges::generate(content, [value = 0]() mutable { return static_cast<char>(value++ * 7919 >> 3); });
+    std::ranges::generate(content,
+                          [value = 0u]() mutable { return static_cast<char>(value++ * 7919u >> 3); });
     VaultItem item{.id = "I", .title = "Verb"};
     VaultAttachmentStore::attach(item, content, "big.bin");
     VaultAttachmentStore::attach(item, {}, "empty.txt");
