@@ -52,16 +52,15 @@ Cipher startCipher(Direction direction, QByteArrayView key, QByteArrayView nonce
     return cipher;
 }
 
-/// Runs all the bytes through the cipher. Decrypting, this is also where the tag is checked.
-QByteArray transform(const Cipher& cipher, QByteArrayView bytes)
+/// Runs `size` bytes through the cipher, from `in` to `out`, which may be the same place. Decrypting, this
+/// is also where the tag is checked.
+void transform(const Cipher& cipher, const unsigned char* in, unsigned char* out, qsizetype size)
 {
-    QByteArray result(bytes.size(), Qt::Uninitialized);
     int written = 0;
-    if (!bytes.isEmpty())
-        check(EVP_CipherUpdate(cipher.get(), output(result), &written, input(bytes), length(bytes)));
-    if (EVP_CipherFinal_ex(cipher.get(), output(result) + written, &written) != 1)
+    if (size > 0)
+        check(EVP_CipherUpdate(cipher.get(), out, &written, in, length(QByteArrayView(in, size))));
+    if (EVP_CipherFinal_ex(cipher.get(), out + written, &written) != 1)
         throw CryptoError("The encrypted data could not be authenticated.");
-    return result;
 }
 
 } // namespace
@@ -88,26 +87,34 @@ QByteArray deriveKey(QByteArrayView passphrase, QByteArrayView salt, int iterati
     return key;
 }
 
+// The box is made in one piece, and opened where it lies, so that a large one is never held twice.
+
 QByteArray seal(QByteArrayView plain, QByteArrayView key)
 {
-    const QByteArray nonce = randomBytes(nonceSize);
-    const Cipher cipher = startCipher(Direction::encrypt, key, nonce);
-    const QByteArray ciphertext = transform(cipher, plain);
-
-    QByteArray tag(tagSize, Qt::Uninitialized);
-    check(EVP_CIPHER_CTX_ctrl(cipher.get(), EVP_CTRL_GCM_GET_TAG, tagSize, tag.data()));
-    return nonce + ciphertext + tag;
+    QByteArray box(nonceSize + plain.size() + tagSize, Qt::Uninitialized);
+    unsigned char* const nonce = output(box);
+    unsigned char* const text = nonce + nonceSize;
+    check(RAND_bytes(nonce, nonceSize));
+    const Cipher cipher = startCipher(Direction::encrypt, key, QByteArrayView(nonce, nonceSize));
+    transform(cipher, input(plain), text, plain.size());
+    check(EVP_CIPHER_CTX_ctrl(cipher.get(), EVP_CTRL_GCM_GET_TAG, tagSize, text + plain.size()));
+    return box;
 }
 
-QByteArray open(QByteArrayView box, QByteArrayView key)
+QByteArray open(QByteArray box, QByteArrayView key)
 {
     if (box.size() < nonceSize + tagSize)
         throw CryptoError("The encrypted data is cut short.");
 
-    const Cipher cipher = startCipher(Direction::decrypt, key, box.first(nonceSize));
-    QByteArray tag = box.last(tagSize).toByteArray();
-    check(EVP_CIPHER_CTX_ctrl(cipher.get(), EVP_CTRL_GCM_SET_TAG, tagSize, tag.data()));
-    return transform(cipher, box.sliced(nonceSize).chopped(tagSize));
+    unsigned char* const nonce = output(box);
+    unsigned char* const text = nonce + nonceSize;
+    const qsizetype textSize = box.size() - nonceSize - tagSize;
+    const Cipher cipher = startCipher(Direction::decrypt, key, QByteArrayView(nonce, nonceSize));
+    check(EVP_CIPHER_CTX_ctrl(cipher.get(), EVP_CTRL_GCM_SET_TAG, tagSize, text + textSize));
+    transform(cipher, text, text, textSize);
+    box.truncate(nonceSize + textSize);
+    box.remove(0, nonceSize);
+    return box;
 }
 
 } // namespace wexla::Crypto

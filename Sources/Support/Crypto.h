@@ -28,7 +28,8 @@ QByteArray deriveKey(QByteArrayView passphrase, QByteArrayView salt, int iterati
 QByteArray seal(QByteArrayView plain, QByteArrayView key);
 
 /// Throws for a key of another size than `keySize`, and for a box that was not sealed with this key.
-QByteArray open(QByteArrayView box, QByteArrayView key);
+/// A box that is passed in with `std::move` is opened in its own memory.
+QByteArray open(QByteArray box, QByteArrayView key);
 
 } // namespace Crypto
 } // namespace wexla

@@ -153,16 +153,25 @@ QByteArray read(const QString& path, qint64 limit, Links links)
 
 void writeAtomically(const QString& path, QByteArrayView bytes, Access access)
 {
+    writeAtomically(
+        path, [&](const File& file) { file.write(bytes); }, access);
+}
+
+void writeAtomically(const QString& path, const std::function<void(const File&)>& write, Access access)
+{
     const QString temporary = Paths::join(folderOf(path), temporaryName());
     try {
         nativePath(path);
         const File file(temporary, O_WRONLY | O_CREAT | O_EXCL, access == Access::ownerOnly ? 0600 : 0666);
-        file.write(bytes);
+        write(file);
         file.sync();
         rename(temporary, path);
     } catch (const PosixError& error) {
         ::unlink(temporary.toUtf8().constData());
         throw PosixError(path, error.code());
+    } catch (...) {
+        ::unlink(temporary.toUtf8().constData());
+        throw;
     }
 }
 

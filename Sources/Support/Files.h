@@ -3,6 +3,7 @@
 #include "Support/Error.h"
 #include "Support/File.h"
 
+#include <functional>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -52,6 +53,9 @@ QByteArray read(const QString& path, qint64 limit = 1024 * mebibyte, Links links
 /// After a failure or a crash the path holds the old content or the new, whole. A symbolic link at
 /// the path is replaced, not followed.
 void writeAtomically(const QString& path, QByteArrayView bytes, Access access = Access::ownerOnly);
+/// The same for content that `write` writes to the file a piece at a time.
+void writeAtomically(const QString& path, const std::function<void(const File&)>& write,
+                     Access access = Access::ownerOnly);
 
 /// Removes what interrupted atomic writes left directly in the folder, and returns how many files went.
 /// Only for a folder in which no running program can be writing.

@@ -4,6 +4,8 @@
 #include "Support/Formatting.h"
 #include "Support/Text.h"
 
+#include <random>
+
 namespace wexla::test {
 namespace {
 
@@ -49,6 +51,22 @@ TEST(Text, DecodersRefuseWhatQtWouldRepair)
     for (const char* text : {"YQ", "YQ=a", "Y Q=", "YQ-_", "YQ==YQ==", "éééé"})
         EXPECT_EQ(Base64::decode(text), std::nullopt) << text;
     EXPECT_EQ(Base64::decode("YQ=="), "a");
+}
+
+TEST(Text, Base64DecodesAsQtsStrictDecoderDoes)
+{
+    std::minstd_rand random(3);
+    const std::string_view alphabet = "ABCDQRSTYZabqrwz0189+/=-_ \n";
+    for (int round = 0; round < 20000; ++round) {
+        QByteArray text(static_cast<qsizetype>(random() % 4 * 4 + random() % 2 * (random() % 4)), ' ');
+        for (char& byte : text)
+            byte = random() % 8 ? alphabet[random() % 16] : alphabet[random() % alphabet.size()];
+        const auto strict = QByteArray::fromBase64Encoding(text, QByteArray::AbortOnBase64DecodingErrors);
+        const std::optional<QByteArray> expected =
+            strict && text.size() % 4 == 0 ? std::optional(*strict) : std::nullopt;
+        ASSERT_EQ(Base64::decodeBytes(text), expected) << text.toStdString();
+        ASSERT_EQ(Base64::decode(QString::fromLatin1(text)), expected) << text.toStdString();
+    }
 }
 
 TEST(Formatting, SizesAreDecimalAndNeverRoundUpToAThousand)

@@ -25,24 +25,6 @@ To withFieldsOf(const From& item)
 
 } // namespace
 
-TransferAttachment TransferAttachment::fromJson(const JsonReader& json)
-{
-    return {
-        .id = json["id"].as<QString>(),
-        .filename = json["filename"].as<QString>(),
-        .dataB64 = json["dataB64"].as<QString>(),
-        .addedAt = json["addedAt"].as<Date>(),
-    };
-}
-
-void TransferAttachment::toJson(JsonWriter& json) const
-{
-    json.set("id", id);
-    json.set("filename", filename);
-    json.set("dataB64", dataB64);
-    json.set("addedAt", addedAt);
-}
-
 TransferItem TransferItem::from(const VaultItem& item)
 {
     return withFieldsOf<TransferItem>(item);
@@ -67,7 +49,6 @@ TransferItem TransferItem::fromJson(const JsonReader& json)
         .password = json["password"].optional<QString>(),
         .notes = json["notes"].optional<QString>(),
         .createdAt = json["createdAt"].as<Date>(),
-        .attachments = json["attachments"].as<std::vector<TransferAttachment>>(),
     };
 }
 
@@ -84,7 +65,6 @@ void TransferItem::toJson(JsonWriter& json) const
     json.set("password", password);
     json.set("notes", notes);
     json.set("createdAt", createdAt);
-    json.set("attachments", attachments);
 }
 
 } // namespace wexla::VaultTransfer

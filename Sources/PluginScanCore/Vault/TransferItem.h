@@ -4,16 +4,14 @@
 
 namespace wexla::VaultTransfer {
 
+/// The transfer file writes its content apart from the rest of the JSON, as it may be large.
 struct TransferAttachment {
     /// In the vault that it came from.
     QString id;
     QString filename;
     /// The plain content.
-    QString dataB64;
+    QByteArray content;
     Date addedAt;
-
-    static TransferAttachment fromJson(const JsonReader& json);
-    void toJson(JsonWriter& json) const;
 
     bool operator==(const TransferAttachment&) const = default;
 };
@@ -37,6 +35,7 @@ struct TransferItem {
     static TransferItem from(const VaultItem& item);
     VaultItem toVaultItem() const;
 
+    // These too; the transfer file adds them.
     static TransferItem fromJson(const JsonReader& json);
     void toJson(JsonWriter& json) const;
 

@@ -77,7 +77,7 @@ QByteArray read(const QString& itemID, const QString& attachmentID, const QByteA
     const auto box = attempt([&] { return Files::read(path, Files::largestReadable, Links::noFollow); });
     if (!box)
         throw VaultAttachmentError::ioFailed("attachment file missing");
-    const auto plaintext = attempt([&] { return Crypto::open(*box, key); });
+    const auto plaintext = attempt([&] { return Crypto::open(std::move(*box), key); });
     if (!plaintext)
         throw VaultAttachmentError::decryptFailed();
     return *plaintext;

@@ -1,5 +1,4 @@
 #include "PluginScanCore/Vault/VaultTransfer.h"
-#include "Support/Base64.h"
 #include "Support/Collections.h"
 #include "Support/Uuid.h"
 
@@ -38,26 +37,15 @@ void requirePlanFits(const ImportPlan& plan, const std::vector<VaultItem>& exist
         throw TransferError::corrupt("inconsistent import plan");
 }
 
-QByteArray contentOf(const TransferAttachment& attachment)
-{
-    const auto content = Base64::decode(attachment.dataB64);
-    if (!content)
-        throw TransferError::corrupt("attachment has malformed data");
-    return *content;
-}
-
 /// Appends the item before it writes the files, so that `imported` names every file written so far.
 void materialize(const TransferItem& incoming, const QString& id, const QString& directory,
                  std::vector<VaultItem>& imported)
 {
-    const auto contents = mapped<std::vector<QByteArray>>(incoming.attachments, contentOf);
     VaultItem& item = imported.emplace_back(incoming.toVaultItem());
     item.id = id;
-    for (std::size_t index = 0; index < contents.size(); ++index) {
-        const TransferAttachment& carried = incoming.attachments[index];
-        VaultAttachmentStore::attach(item, contents[index], carried.filename, directory).addedAt =
+    for (const TransferAttachment& carried : incoming.attachments)
+        VaultAttachmentStore::attach(item, carried.content, carried.filename, directory).addedAt =
             carried.addedAt;
-    }
 }
 
 void removeAttachmentFiles(const std::vector<VaultItem>& items, const QString& directory)

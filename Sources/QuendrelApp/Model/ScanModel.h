@@ -271,11 +271,28 @@ public:
     void addVaultAttachment(QString itemID, const QString& sourcePath);
     void exportVaultAttachment(const QString& itemID, const QString& attachmentID,
                                const QString& destination) const;
+
+    // A transfer file is written and read off the main thread, as an attachment may be large. These
+    // return at once; the completion runs later, if `context` still lives, with nothing or with the
+    // `Error` for the caller to show.
+
+    enum class VaultTransferRun { exporting, importing };
+    using TransferCompletion = std::function<void(std::exception_ptr failure)>;
+    /// An empty plan when there is a failure.
+    using PlanCompletion =
+        std::function<void(const VaultTransfer::ImportPlan& plan, std::exception_ptr failure)>;
+
+    /// Nothing while no transfer runs.
+    std::optional<VaultTransferRun> vaultTransferRun() const { return m_vaultTransferRun; }
     /// Refuses, and writes nothing, unless the data file and all the secrets can be read.
-    void exportVaultTransfer(const QString& destination, const QString& passphrase);
-    VaultTransfer::ImportPlan planVaultImport(const QString& sourcePath, const QString& passphrase) const;
+    void exportVaultTransfer(const QString& destination, const QString& passphrase, const QObject* context,
+                             TransferCompletion completion);
+    void planVaultImport(const QString& sourcePath, const QString& passphrase, const QObject* context,
+                         PlanCompletion completion);
+    /// The import is saved, or its files removed, even if the user quits meanwhile.
     void applyVaultImport(const VaultTransfer::ImportPlan& plan,
-                          const VaultTransfer::ConflictResolutions& resolutions);
+                          const VaultTransfer::ConflictResolutions& resolutions, const QObject* context,
+                          TransferCompletion completion);
 
 Q_SIGNALS:
     /// Queued and coalesced: never emitted from inside an operation.
@@ -377,6 +394,9 @@ private:
 
     // ScanModelVault.cpp
     bool persistWithNewAttachments(UserData data, std::vector<VaultItem> items, const QString& action);
+    template <class Work, class Finish>
+    void runVaultTransfer(VaultTransferRun run, Work work, Finish finish,
+                          BackgroundWork::AtQuit atQuit = BackgroundWork::AtQuit::discard);
 
     // ScanModelDownloads.cpp
     void loadDownloads();
@@ -425,6 +445,7 @@ private:
     std::vector<QuarantineRecord> m_unused;
     std::vector<TrashRecord> m_trashedUninstalls;
     int m_runningTrashOperations = 0;
+    std::optional<VaultTransferRun> m_vaultTransferRun;
 
     QStringList m_downloadsFolders;
     std::vector<DownloadsItem> m_downloadsItems;

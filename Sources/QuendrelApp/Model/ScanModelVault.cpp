@@ -60,6 +60,23 @@ QString conflictMessage()
     return localized("The vault item changed or was removed. Reopen it and try again.");
 }
 
+/// What work gave: its value, or the `Error` that it threw.
+template <class Value>
+struct Attempted {
+    Value value{};
+    std::exception_ptr failure;
+};
+
+std::exception_ptr failureOf(const std::function<void()>& step)
+{
+    try {
+        step();
+        return nullptr;
+    } catch (const Error&) {
+        return std::current_exception();
+    }
+}
+
 } // namespace
 
 const VaultItem* ScanModel::vaultItem(const QString& id) const
@@ -131,36 +148,99 @@ void ScanModel::exportVaultAttachment(const QString& itemID, const QString& atta
     Files::writeAtomically(destination, VaultAttachmentStore::read(itemID, attachmentID, *key));
 }
 
-void ScanModel::exportVaultTransfer(const QString& destination, const QString& passphrase)
+/// Runs the work off the main thread while `vaultTransferRun` says so, and hands `finish` what it
+/// returned, or the `Error` that it threw.
+template <class Work, class Finish>
+void ScanModel::runVaultTransfer(VaultTransferRun run, Work work, Finish finish,
+                                 BackgroundWork::AtQuit atQuit)
 {
-    const auto [data, status] = loadAfresh();
-    requireComplete(data);
-    // What was just rebuilt from the Keychain has lost the titles and notes that the user means to save.
-    // A save that the load found interrupted and set aside has left the data file whole.
-    if (status.kind == StoreLoadStatus::Kind::corrupted)
-        throw RebuiltStoreSnapshotError();
-    VaultTransfer::exportFile(data.vaultItems, VaultTransfer::attachmentKeysOf(data.vaultItems), passphrase,
-                              destination);
+    publish(m_vaultTransferRun, run, Change::vault);
+    m_background.run(
+        [work = std::move(work)] {
+            Attempted<std::invoke_result_t<Work>> outcome;
+            outcome.failure = failureOf([&] { outcome.value = work(); });
+            return outcome;
+        },
+        [this, finish = std::move(finish)](auto outcome) {
+            publish(m_vaultTransferRun, std::nullopt, Change::vault);
+            finish(std::move(outcome));
+        },
+        atQuit);
 }
 
-VaultTransfer::ImportPlan ScanModel::planVaultImport(const QString& sourcePath,
-                                                     const QString& passphrase) const
+void ScanModel::exportVaultTransfer(const QString& destination, const QString& passphrase,
+                                    const QObject* context, TransferCompletion completion)
 {
-    return VaultTransfer::validatedPlan(VaultTransfer::importFile(sourcePath, passphrase), m_vaultItems);
+    std::vector<VaultItem> items;
+    const std::exception_ptr failure = failureOf([&] {
+        const auto [data, status] = loadAfresh();
+        requireComplete(data);
+        // What was just rebuilt from the Keychain has lost the titles and notes that the user means to save.
+        // A save that the load found interrupted and set aside has left the data file whole.
+        if (status.kind == StoreLoadStatus::Kind::corrupted)
+            throw RebuiltStoreSnapshotError();
+        items = data.vaultItems;
+    });
+    runVaultTransfer(
+        VaultTransferRun::exporting,
+        [=, directory = VaultAttachmentStore::directory()] {
+            if (failure)
+                std::rethrow_exception(failure);
+            VaultTransfer::exportFile(items, VaultTransfer::attachmentKeysOf(items), passphrase, destination,
+                                      directory);
+            return true;
+        },
+        [receiver = QPointer(context), completion = std::move(completion)](const Attempted<bool>& exported) {
+            if (receiver)
+                completion(exported.failure);
+        });
+}
+
+void ScanModel::planVaultImport(const QString& sourcePath, const QString& passphrase, const QObject* context,
+                                PlanCompletion completion)
+{
+    runVaultTransfer(
+        VaultTransferRun::importing, [=] { return VaultTransfer::importFile(sourcePath, passphrase); },
+        [this, receiver = QPointer(context), completion = std::move(completion)](
+            const Attempted<std::vector<VaultTransfer::TransferItem>>& incoming) {
+            if (!receiver)
+                return;
+            VaultTransfer::ImportPlan plan;
+            std::exception_ptr failure = incoming.failure;
+            if (!failure)
+                failure =
+                    failureOf([&] { plan = VaultTransfer::validatedPlan(incoming.value, m_vaultItems); });
+            completion(plan, failure);
+        });
 }
 
 void ScanModel::applyVaultImport(const VaultTransfer::ImportPlan& plan,
-                                 const VaultTransfer::ConflictResolutions& resolutions)
+                                 const VaultTransfer::ConflictResolutions& resolutions,
+                                 const QObject* context, TransferCompletion completion)
 {
     constexpr auto action = "import this transfer file";
-    if (const std::optional<UserData> data = loadForEditing(action)) {
-        VaultTransfer::AppliedImport applied =
-            VaultTransfer::applyImport(plan, resolutions, data->vaultItems);
-        if (persistWithNewAttachments(*data, std::move(applied.items), action))
-            return;
-    }
-    throw VaultAttachmentError::ioFailed(
-        "Transfer import could not be confirmed. Recovery data was retained.");
+    const auto unconfirmed = [] {
+        return std::make_exception_ptr(VaultAttachmentError::ioFailed(
+            "Transfer import could not be confirmed. Recovery data was retained."));
+    };
+    const std::optional<UserData> data = loadForEditing(action);
+    runVaultTransfer(
+        VaultTransferRun::importing,
+        [=, existing = data ? data->vaultItems : std::vector<VaultItem>(),
+         directory = VaultAttachmentStore::directory()] {
+            if (!data)
+                std::rethrow_exception(unconfirmed());
+            return VaultTransfer::applyImport(plan, resolutions, existing, directory);
+        },
+        [=, this, receiver = QPointer(context),
+         completion = std::move(completion)](Attempted<VaultTransfer::AppliedImport> applied) {
+            std::exception_ptr failure = applied.failure;
+            if (!failure && !persistWithNewAttachments(*data, std::move(applied.value.items), action))
+                failure = unconfirmed();
+            if (receiver)
+                completion(failure);
+        },
+        BackgroundWork::AtQuit::deliver);
 }
 
 /// Saves the data with `items` as its vault. If that fails, the files just written for them go again.

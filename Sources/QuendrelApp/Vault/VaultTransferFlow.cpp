@@ -20,9 +20,19 @@ FileType transferFileType()
     return {localized("Transfer file"), {"wexlavault"}};
 }
 
-QString importFailure(const Error& error)
+/// What the error that stopped a transfer says.
+QString messageOf(std::exception_ptr failure)
 {
-    return localized("Couldn't import the transfer file: %@", errorMessage(error));
+    try {
+        std::rethrow_exception(std::move(failure));
+    } catch (const Error& error) {
+        return errorMessage(error);
+    }
+}
+
+QString importFailure(std::exception_ptr failure)
+{
+    return localized("Couldn't import the transfer file: %@", messageOf(std::move(failure)));
 }
 
 } // namespace
@@ -45,13 +55,14 @@ void VaultTransferFlow::exportTransfer(const QString& passphrase)
     if (!alive || !destination)
         return;
 
-    try {
-        m_model.exportVaultTransfer(*destination, passphrase);
-        showMessage(localized("Exported %lld vault item(s) to %@.", std::ssize(m_model.vaultItems()),
-                              Paths::lastComponent(*destination)));
-    } catch (const Error& error) {
-        showError(localized("Couldn't export the transfer file: %@", errorMessage(error)));
-    }
+    m_model.exportVaultTransfer(
+        *destination, passphrase, this,
+        [this, name = Paths::lastComponent(*destination)](std::exception_ptr failure) {
+            if (failure)
+                return showError(localized("Couldn't export the transfer file: %@", messageOf(failure)));
+            showMessage(
+                localized("Exported %lld vault item(s) to %@.", std::ssize(m_model.vaultItems()), name));
+        });
 }
 
 void VaultTransferFlow::pickImportFile()
@@ -70,14 +81,18 @@ void VaultTransferFlow::pickImportFile()
 void VaultTransferFlow::attemptImport(VaultImportPassphraseSheet& sheet, const QString& source,
                                       const QString& passphrase)
 {
-    ImportPlan plan;
-    try {
-        plan = m_model.planVaultImport(source, passphrase);
-    } catch (const Error& error) {
-        return sheet.setErrorText(importFailure(error));
-    }
-    sheet.accept();
-    importPlanned(plan);
+    sheet.setBusy(true);
+    m_model.planVaultImport(source, passphrase, &sheet,
+                            [this, &sheet](const ImportPlan& plan, std::exception_ptr failure) {
+                                // A sheet that the user closed meanwhile waits to be deleted.
+                                if (!sheet.isVisible())
+                                    return;
+                                sheet.setBusy(false);
+                                if (failure)
+                                    return sheet.setErrorText(importFailure(failure));
+                                sheet.accept();
+                                importPlanned(plan);
+                            });
 }
 
 void VaultTransferFlow::importPlanned(const ImportPlan& plan)
@@ -93,12 +108,12 @@ void VaultTransferFlow::importPlanned(const ImportPlan& plan)
 
 void VaultTransferFlow::applyImport(const ImportPlan& plan, const ConflictResolutions& resolutions)
 {
-    try {
-        m_model.applyVaultImport(plan, resolutions);
-        showMessage(localized("Imported %lld vault item(s).", importedCount(plan, resolutions)));
-    } catch (const Error& error) {
-        showError(importFailure(error));
-    }
+    m_model.applyVaultImport(plan, resolutions, this,
+                             [this, count = importedCount(plan, resolutions)](std::exception_ptr failure) {
+                                 if (failure)
+                                     return showError(importFailure(failure));
+                                 showMessage(localized("Imported %lld vault item(s).", count));
+                             });
 }
 
 void VaultTransferFlow::showMessage(const QString& message)

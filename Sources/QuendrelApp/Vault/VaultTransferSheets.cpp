@@ -61,21 +61,32 @@ VaultExportPassphraseSheet::VaultExportPassphraseSheet(QWidget* parent,
 
 VaultImportPassphraseSheet::VaultImportPassphraseSheet(QWidget* parent)
     : Sheet(parent, {localized("Import transfer file"), "square.and.arrow.down"}, 380),
-      m_error(errorLine("importError"))
+      m_error(errorLine("importError")),
+      m_progress(widget(row({new Spinner, new Label(localized("Importing…"), Styles::caption)},
+                            {.spacing = Metrics::close}),
+                        "importProgress")),
+      m_passphrase(passphraseField())
 {
-    QLineEdit* const passphrase = passphraseField();
     addContent({new Label(localized("Enter the passphrase this transfer file was exported with."),
                           Styles::explanation),
-                passphrase, m_error});
+                m_passphrase, m_error});
+    addFooter({m_progress});
+    m_progress->hide();
 
     addCancelButton();
-    Button* const submit = addButton(
+    m_submit = addButton(
         {.name = "import", .title = localized("Import"), .kind = ButtonKind::prominent, .enabled = false},
-        [=, this] { Q_EMIT submitted(passphrase->text()); });
+        [this] { Q_EMIT submitted(m_passphrase->text()); });
 
-    connect(passphrase, &QLineEdit::textChanged, this,
-            [submit](const QString& text) { submit->setEnabled(!text.isEmpty()); });
-    passphrase->setFocus();
+    connect(m_passphrase, &QLineEdit::textChanged, this, [this] { setBusy(false); });
+    m_passphrase->setFocus();
+}
+
+void VaultImportPassphraseSheet::setBusy(bool isBusy)
+{
+    m_progress->setVisible(isBusy);
+    m_passphrase->setReadOnly(isBusy);
+    m_submit->setEnabled(!isBusy && !m_passphrase->text().isEmpty());
 }
 
 void VaultImportPassphraseSheet::setErrorText(const QString& text)

@@ -25,12 +25,17 @@ public:
     explicit VaultImportPassphraseSheet(QWidget* parent);
 
     void setErrorText(const QString& text);
+    /// While it is, the file is being read: the sheet says so and takes no other passphrase.
+    void setBusy(bool isBusy);
 
 Q_SIGNALS:
     void submitted(const QString& passphrase);
 
 private:
     Label* m_error;
+    QWidget* m_progress;
+    Button* m_submit = nullptr;
+    QLineEdit* m_passphrase;
 };
 
 class VaultImportConflictSheet : public Sheet {

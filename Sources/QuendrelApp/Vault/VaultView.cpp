@@ -66,7 +66,11 @@ QWidget* VaultView::makeControlBar()
     addMenuItem(transfer->ensureMenu(),
                 {"importTransfer", localized("Import transfer file…"), "square.and.arrow.down"},
                 [this] { runUnlocked([this] { m_transfer->pickImportFile(); }); });
-    return controlBar({addItem, transfer, stretch, m_search});
+    m_transferButton = transfer;
+    m_transferNote = new Label({}, Styles::caption, "transferNote");
+    m_transferProgress =
+        widget(row({new Spinner, m_transferNote}, {.spacing = Metrics::close}), "transferProgress");
+    return controlBar({addItem, transfer, m_transferProgress, stretch, m_search});
 }
 
 QWidget* VaultView::makeLockedState()
@@ -87,7 +91,12 @@ void VaultView::refresh()
     const std::vector<VaultItem> listed =
         m_isUnlocked ? matchingVaultItems(m_model.vaultItems(), m_search->text()) : std::vector<VaultItem>();
 
+    const auto transferRun = m_model.vaultTransferRun();
     m_export->setEnabled(hasItems);
+    m_transferButton->setEnabled(!transferRun);
+    m_transferProgress->setVisible(transferRun.has_value());
+    m_transferNote->setText(transferRun == ScanModel::VaultTransferRun::exporting ? localized("Exporting…")
+                                                                                  : localized("Importing…"));
     m_emptyState->setVisible(!hasItems);
     m_lockedState->setVisible(hasItems && !m_isUnlocked);
     m_noMatches->setVisible(hasItems && m_isUnlocked && listed.empty());

@@ -11,6 +11,7 @@ class QAction;
 namespace wexla {
 
 class EmptyState;
+class Label;
 class ScanModel;
 class SearchField;
 class VaultTransferFlow;
@@ -47,7 +48,11 @@ private:
     VaultTransferFlow* m_transfer;
 
     SearchField* m_search;
+    QWidget* m_transferButton = nullptr;
     QAction* m_export = nullptr;
+    /// While a transfer file is written or read.
+    QWidget* m_transferProgress = nullptr;
+    Label* m_transferNote = nullptr;
     EmptyState* m_emptyState;
     QWidget* m_lockedState;
     EmptyState* m_noMatches;

@@ -191,13 +191,26 @@ QByteArray sealed(const QByteArray& payload)
                            JsonLayout::compact);
 }
 
+namespace {
+
+QJsonObject transferItem(const VaultItem& item, const QJsonArray& attachments)
+{
+    QJsonObject json =
+        JsonWriter::valueOf(VaultTransfer::TransferItem::from(item), JsonDates::iso8601).toObject();
+    json["attachments"] = attachments;
+    return json;
+}
+
+} // namespace
+
 QByteArrayList transferPayloads()
 {
-    using VaultTransfer::TransferItem;
-    std::vector items{TransferItem::from(vaultItem()), TransferItem::from(vaultItem("new"))};
-    items.back().attachments = {{"file", "invoice.pdf", Base64::encode("pdf")}};
-    return {R"({"formatVersion": 1, "items": )" + Json::encode(items, JsonLayout::compact, JsonDates::iso8601)
-            + '}'};
+    const QJsonObject attachment{{"id", "file"},
+                                 {"filename", "invoice.pdf"},
+                                 {"dataB64", Base64::encode("pdf")},
+                                 {"addedAt", "2001-01-01T00:00:00Z"}};
+    const QJsonArray items{transferItem(vaultItem(), {}), transferItem(vaultItem("new"), {attachment})};
+    return {Json::serialize(QJsonObject{{"formatVersion", 1}, {"items", items}}, JsonLayout::compact)};
 }
 
 QByteArrayList transferFiles()

@@ -49,9 +49,27 @@ QByteArray transferFile(const QByteArray& payload, const QJsonObject& replaced =
     return Json::serialize(envelope, JsonLayout::compact);
 }
 
-TransferItem incoming(const QString& id, const QString& dataB64 = Base64::encode("content"))
+TransferItem incoming(const QString& id)
 {
-    return {.id = id, .title = "Incoming " + id, .attachments = {{"../x", "../../x.txt", dataB64, Date{5}}}};
+    return {
+        .id = id, .title = "Incoming " + id, .attachments = {{"../x", "../../x.txt", "content", Date{5}}}};
+}
+
+QJsonObject attachmentJson(const QJsonValue& dataB64)
+{
+    return {{"id", "a"}, {"filename", "a.bin"}, {"dataB64", dataB64}, {"addedAt", "2001-01-01T00:01:00Z"}};
+}
+
+/// A payload of one item, as every version writes it.
+QByteArray payloadWith(const QJsonArray& attachments)
+{
+    const QJsonObject item{{"id", "I"},
+                           {"title", "Verb"},
+                           {"types", QJsonArray()},
+                           {"createdAt", "2001-01-01T00:00:00Z"},
+                           {"attachments", attachments}};
+    return Json::serialize(QJsonObject{{"formatVersion", 1}, {"items", QJsonArray{item}}},
+                           JsonLayout::compact);
 }
 
 std::optional<QString> corruption(const std::function<void()>& action)
@@ -129,6 +147,11 @@ TEST(VaultTransfer, ADamagedFileSaysWhatIsWrongWithIt)
         {transferFile(empty, {{"sealedB64", "AAAA"}}), Kind::wrongPassphrase, ""},
         {transferFile("{}"), Kind::corrupt, "payload decode failed"},
         {transferFile(unsafe), Kind::corrupt, "payload decode failed"},
+        {transferFile(payloadWith(QJsonArray{attachmentJson("?")})), Kind::corrupt,
+         "attachment has malformed data"},
+        {transferFile(payloadWith(QJsonArray{attachmentJson(7)})), Kind::corrupt, "payload decode failed"},
+        {transferFile(payloadWith(QJsonArray{attachmentJson("QQ=\n")})), Kind::corrupt,
+         "attachment has malformed data"},
     };
     EXPECT_EQ(corruption([] { importFile(transferPath(), passphrase); }), "couldn't read file");
     for (const auto& [file, kind, detail] : cases) {
@@ -148,6 +171,46 @@ TEST(VaultTransfer, ADamagedFileSaysWhatIsWrongWithIt)
     for (const char* lookalike : {"pässphrase", "pa\u0308ssphrase "})
         EXPECT_EQ(thrownKind<TransferError>([&] { importFile(transferPath(), lookalike); }),
                   Kind::wrongPassphrase);
+}
+
+TEST(VaultTransfer, ALargeAttachmentComesBackByteForByte)
+{
+    // Across the pieces in which its Base64 text is written, and with padding at the end.
+    QByteArray content(7 * Files::mebibyte + 1, Qt::Uninitialized);
+    std::ranges::generate(content,
+                          [value = 0u]() mutable { return static_cast<char>(value++ * 7919u >> 3); });
+    VaultItem item{.id = "I", .title = "Verb"};
+    VaultAttachmentStore::attach(item, content, "big.bin");
+    VaultAttachmentStore::attach(item, {}, "empty.txt");
+    exportItems({item});
+
+    const std::vector<TransferItem> carried = importFile(transferPath(), passphrase);
+    ASSERT_EQ(carried.at(0).attachments.size(), 2u);
+    EXPECT_TRUE(carried[0].attachments[0].content == content);
+    EXPECT_EQ(carried[0].attachments[1].content, QByteArray());
+    const VaultItem imported = applyImport(plan(carried, {}), {}, {}).items.at(0);
+    EXPECT_TRUE(attachmentContent(imported, 0) == content);
+}
+
+TEST(VaultTransfer, AFileIsReadAsItsJsonSaysHoweverItSpellsItsTexts)
+{
+    const QByteArray content = QByteArray("\0\xff\xff/?>~", 7) + QByteArray(3000, 'x');
+    const QString dataB64 = Base64::encode(content);
+    ASSERT_TRUE(dataB64.startsWith('A') && dataB64.contains('/'));
+    const QByteArray earlier = transferFile(payloadWith({attachmentJson(dataB64)}));
+
+    QByteArray escapedEnvelope = earlier;
+    escapedEnvelope.replace("/", "\\/").replace(R"("sealedB64")", R"("sealed\u0042\u0036\u0034")");
+    QByteArray escapedPayload = payloadWith({attachmentJson(dataB64)});
+    escapedPayload.replace("/", "\\/").replace(R"("dataB64":"A)", R"("data\u0042\u0036\u0034" : "\u0041)");
+
+    for (const QByteArray& file : {earlier, Json::serialize(Json::parse(earlier).raw(), JsonLayout::pretty),
+                                   escapedEnvelope, transferFile(escapedPayload)}) {
+        writeFile(transferPath(), file);
+        const auto items = attempt([] { return importFile(transferPath(), passphrase); });
+        ASSERT_TRUE(items) << file.left(300).toStdString();
+        EXPECT_EQ(items->at(0).attachments.at(0).content, content);
+    }
 }
 
 TEST(VaultTransfer, EachConflictIsSettledAsTheUserChose)
@@ -177,7 +240,6 @@ TEST(VaultTransfer, AnImportThatFailsLeavesNoFile)
         {plan({incoming("new"), incoming("ABC")}, existing), "invalid or duplicate item id"},
         {plan({incoming("new"), incoming("abc")}, {}), "inconsistent import plan"},
         {plan({incoming("gone")}, {{.id = "gone"}}), "inconsistent import plan"},
-        {plan({incoming("new"), incoming("bad", "?")}, existing), "attachment has malformed data"},
     };
     for (const auto& [importPlan, detail] : cases)
         EXPECT_EQ(corruption([&] { applyImport(importPlan, {}, existing); }), detail);

@@ -29,6 +29,42 @@ protected:
         return count;
     }
 
+    /// Runs a transfer to its end, and throws what it failed with.
+    static void await(const std::function<void(ScanModel::TransferCompletion)>& start)
+    {
+        std::optional<std::exception_ptr> failure;
+        start([&](std::exception_ptr outcome) { failure = outcome; });
+        if (!waitUntil([&] { return failure.has_value(); }))
+            throw std::runtime_error("The transfer never ended.");
+        if (*failure)
+            std::rethrow_exception(*failure);
+    }
+
+    void exportTransfer()
+    {
+        await(
+            [&](const auto& done) { model().exportVaultTransfer(backup, "correct horse", &model(), done); });
+    }
+
+    VaultTransfer::ImportPlan importPlan()
+    {
+        VaultTransfer::ImportPlan plan;
+        await([&](const auto& done) {
+            model().planVaultImport(
+                backup, "correct horse", &model(),
+                [&plan, done](const VaultTransfer::ImportPlan& planned, std::exception_ptr failure) {
+                    plan = planned;
+                    done(failure);
+                });
+        });
+        return plan;
+    }
+
+    void applyImport(const VaultTransfer::ImportPlan& plan)
+    {
+        await([&](const auto& done) { model().applyVaultImport(plan, {}, &model(), done); });
+    }
+
     const QString receipt = writeFile(scratchPath("receipt.pdf"), "Paid");
     const QString backup = scratchPath("backup.wexlavault");
 };
@@ -102,21 +138,41 @@ TEST_F(VaultTest, AnAttachmentThatCannotBeSavedThrowsAndLeavesNoFile)
 TEST_F(VaultTest, ATransferBringsTheVaultBackOrLeavesNothingBehind)
 {
     model().addVaultAttachment("ONE", receipt);
-    model().exportVaultTransfer(backup, "correct horse");
-    EXPECT_THAT(model().planVaultImport(backup, "correct horse").conflicts, SizeIs(1));
+    exportTransfer();
+    EXPECT_THAT(importPlan().conflicts, SizeIs(1));
     model().removeVaultItem(item());
-    const VaultTransfer::ImportPlan plan = model().planVaultImport(backup, "correct horse");
+    const VaultTransfer::ImportPlan plan = importPlan();
 
     keychain->failEvery(FakeKeychain::Operation::store);
-    EXPECT_THAT(thrownDescription([&] { model().applyVaultImport(plan, {}); }),
+    EXPECT_THAT(thrownDescription([&] { applyImport(plan); }),
                 Optional(HasText("Transfer import could not be confirmed.")));
     EXPECT_EQ(attachmentFileCount(), 0);
 
     keychain->unlock();
-    model().applyVaultImport(plan, {});
+    applyImport(plan);
     EXPECT_EQ(item().serial, "SN-1");
     EXPECT_EQ(attachmentFileCount(), 1);
     EXPECT_EQ(model().vaultItems(), store().load().vaultItems);
+}
+
+TEST_F(VaultTest, ATransferRunsOffTheMainThreadAndAnImportLandsEvenAtQuit)
+{
+    model().addVaultAttachment("ONE", receipt);
+    exportTransfer();
+    model().removeVaultItem(item());
+    const VaultTransfer::ImportPlan plan = importPlan();
+    settle();
+
+    bool isApplied = false;
+    model().applyVaultImport(plan, {}, &model(), [&](std::exception_ptr) { isApplied = true; });
+    EXPECT_EQ(model().vaultTransferRun(), ScanModel::VaultTransferRun::importing);
+    EXPECT_FALSE(isApplied);
+    quit();
+
+    ASSERT_THAT(store().load().vaultItems, SizeIs(1));
+    EXPECT_EQ(attachmentFileCount(), 1);
+    EXPECT_EQ(model().vaultItems().at(0).serial, "SN-1");
+    EXPECT_EQ(model().vaultTransferRun(), std::nullopt);
 }
 
 TEST_F(VaultTest, AnExportWithoutAllTheDataSparesTheGoodBackup)
@@ -124,11 +180,11 @@ TEST_F(VaultTest, AnExportWithoutAllTheDataSparesTheGoodBackup)
     writeFile(backup, "good");
 
     keychain->lock();
-    EXPECT_THROW(model().exportVaultTransfer(backup, "correct horse"), KeychainHydrationError);
+    EXPECT_THROW(exportTransfer(), KeychainHydrationError);
     keychain->unlock();
     Files::removeFile(store().path());
     makeFolder(store().path());
-    EXPECT_THROW(model().exportVaultTransfer(backup, "correct horse"), IncompleteStoreSnapshotError);
+    EXPECT_THROW(exportTransfer(), IncompleteStoreSnapshotError);
 
     EXPECT_EQ(Files::read(backup), "good");
 }
@@ -138,7 +194,7 @@ TEST_F(VaultTest, AnExportThatFindsTheDataFileDamagedSparesTheGoodBackup)
     writeFile(backup, "good");
     writeFile(store().path(), "{");
 
-    EXPECT_THAT(thrownDescription([&] { model().exportVaultTransfer(backup, "correct horse"); }),
+    EXPECT_THAT(thrownDescription([&] { exportTransfer(); }),
                 Optional(HasText("The plugin data file was damaged, and the vault's titles and notes were "
                                  "rebuilt from the Keychain.")));
 
@@ -162,7 +218,7 @@ TEST_F(VaultTest, AnExportThatFindsAnInterruptedSaveGoesAheadAndTellsOfItOnce)
     const QString journal = store().path() + ".transaction.json";
     keychain->remove(Json::parse(Files::read(journal))["backups"][account].as<QString>());
 
-    model().exportVaultTransfer(backup, "correct horse");
+    exportTransfer();
 
     const auto exported = VaultTransfer::importFile(backup, "correct horse");
     ASSERT_THAT(exported, SizeIs(1));
@@ -173,7 +229,7 @@ TEST_F(VaultTest, AnExportThatFindsAnInterruptedSaveGoesAheadAndTellsOfItOnce)
     EXPECT_TRUE(model().isStoreLoadWarningPresented());
 
     model().setStoreLoadWarningPresented(false);
-    model().exportVaultTransfer(backup, "correct horse");
+    exportTransfer();
     EXPECT_FALSE(model().isStoreLoadWarningPresented());
 }
 

@@ -1,3 +1,4 @@
+#include "Helpers/StoreFixture.h"
 #include "Support/Collections.h"
 #include "Support/Files.h"
 #include "VaultFixture.h"
@@ -39,11 +40,21 @@ protected:
         pressKey(sheet(), Qt::Key_Return);
     }
 
+    /// Waits for the alert that ends a transfer.
     static QString dismissAlert()
     {
+        if (!waitUntil(
+                [] { return currentSheet() && currentSheet()->findChild<SelectableLabel*>("alertMessage"); }))
+            return "no alert: " + sheetText();
         const QString message = find<SelectableLabel>(sheet(), "alertMessage").text();
         click(sheet(), "cancel");
         return message;
+    }
+
+    /// Waits until the sheet that is open says it.
+    static bool sheetSays(const QString& text)
+    {
+        return waitUntil([&] { return currentSheet() && sheetText().contains(text); });
     }
 };
 
@@ -68,6 +79,46 @@ TEST_F(VaultTransferFlowTest, AnExportWaitsForTwoPassphrasesThatAgree)
     EXPECT_EQ(VaultTransfer::importFile(scratchPath("out.wexlavault"), "é").at(0).serial, "AAAA-1111");
 }
 
+TEST_F(VaultTransferFlowTest, TheWindowAnswersWhileALargeAttachmentGoesThereAndBack)
+{
+    QByteArray content(32 * Files::mebibyte, Qt::Uninitialized);
+    std::ranges::generate(
+        content, [value = 0u]() mutable { return static_cast<char>((value++ * 2654435761u) >> 24); });
+    const QString attachment = writeFile(scratchPath("manual.pdf"), content);
+    openUnlocked({bigVerb()});
+    app.model().addVaultAttachment("verb", attachment);
+    const auto searchAnswers = [&] {
+        typeText(*view, "vaultSearch", "no such item");
+        const bool answered = waitUntil([&] { return visibleTexts(*view).contains("No matches"); });
+        typeText(*view, "vaultSearch", "");
+        return answered;
+    };
+
+    exportTo(scratchPath("out.wexlavault"));
+    ASSERT_TRUE(waitUntil([&] { return isShown(*view, "transferProgress"); }));
+    EXPECT_THAT(visibleTexts(*view), Contains("Exporting…"));
+    EXPECT_FALSE(find(*view, "transfer").isEnabled());
+    EXPECT_TRUE(searchAnswers());
+    EXPECT_EQ(dismissAlert(), "Exported 1 vault item(s) to out.wexlavault.");
+    EXPECT_FALSE(isShown(*view, "transferProgress"));
+
+    importFrom(scratchPath("out.wexlavault"));
+    EXPECT_TRUE(isShown(sheet(), "importProgress"));
+    EXPECT_FALSE(find(sheet(), "import").isEnabled());
+    ASSERT_TRUE(sheetSays("Resolve conflicts"));
+    click(find(sheet(), "conflict-verb"), "keepBoth");
+    click(sheet(), "apply");
+    ASSERT_TRUE(waitUntil([&] { return isShown(*view, "transferProgress"); }));
+    EXPECT_THAT(visibleTexts(*view), Contains("Importing…"));
+    EXPECT_TRUE(searchAnswers());
+    EXPECT_EQ(dismissAlert(), "Imported 1 vault item(s).");
+
+    const std::vector<VaultItem> items = stored();
+    ASSERT_EQ(items.size(), 2u);
+    for (const VaultItem& item : items)
+        EXPECT_TRUE(attachmentContent(item, 0) == content) << item.id.toStdString();
+}
+
 TEST_F(VaultTransferFlowTest, ACancelledExportSaysNothingAndARefusedOneGivesNoCount)
 {
     open({bigVerb()});
@@ -87,8 +138,8 @@ TEST_F(VaultTransferFlowTest, AWrongPassphraseCanBeCorrectedInTheSameSheet)
     EXPECT_FALSE(view->findChild<QAction*>("exportTransfer")->isEnabled());
     importFrom(transferFile({bigVerb()}), "shut");
     EXPECT_EQ(authentication.reasons.size(), 1);
-    EXPECT_THAT(visibleTexts(sheet()),
-                Contains("Couldn't import the transfer file: Incorrect passphrase. Check it and try again."));
+    EXPECT_TRUE(
+        sheetSays("Couldn't import the transfer file: Incorrect passphrase. Check it and try again."));
 
     typeText(sheet(), "passphrase", "open");
     click(sheet(), "import");
@@ -110,7 +161,7 @@ TEST_F(VaultTransferFlowTest, ADamagedNewerOrEmptyFileGetsItsMessageAndChangesNo
     };
     for (const auto& [contents, message] : cases) {
         importFrom(writeFile(scratchPath("bad.wexlavault"), contents));
-        EXPECT_TRUE(sheetText().contains(message)) << sheetText().toStdString();
+        EXPECT_TRUE(sheetSays(message)) << sheetText().toStdString();
         click(sheet(), "cancel");
         EXPECT_EQ(currentSheet(), nullptr);
         EXPECT_EQ(stored(), std::vector{bigVerb()});
@@ -126,11 +177,12 @@ TEST_F(VaultTransferFlowTest, EachConflictGoesAsChosenAndOnlyChangesAreCounted)
     open(items({"a", "b", "c", "d"}, "mine "));
     const QString file = transferFile(items({"a", "b", "c", "d", "e"}, "their "));
     importFrom(file);
+    ASSERT_TRUE(sheetSays("1 other item(s) have no conflict and will be added as-is."));
     click(sheet(), "cancel");
     EXPECT_EQ(stored().size(), 4u);
 
     importFrom(file);
-    EXPECT_THAT(visibleTexts(sheet()), Contains("1 other item(s) have no conflict and will be added as-is."));
+    ASSERT_TRUE(sheetSays("1 other item(s) have no conflict and will be added as-is."));
     click(find(sheet(), "conflict-a"), "useIncoming");
     click(find(sheet(), "conflict-b"), "keepBoth");
     click(find(sheet(), "conflict-c"), "useIncoming");
