@@ -41,6 +41,7 @@ void ScanModel::findInstallers(std::function<std::vector<Plugin>()> installed)
                              return;
                          m_downloadsScanID.reset();
                          publish(m_downloadsItems, std::move(found), Change::downloads);
+                         reloadQuarantinedDownloads();
                      });
 }
 

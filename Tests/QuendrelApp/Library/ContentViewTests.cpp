@@ -236,7 +236,11 @@ TEST_F(ContentViewTest, UnusedRecordsThatCannotBeReadAreSaidSoByTheScreenAndItsC
     EXPECT_EQ(Files::read(manifest), whole.chopped(3));
     EXPECT_TRUE(Files::exists(plugin("Bravo").path));
 
+    // Mended, it is read again with the next scan.
     writeFile(manifest, whole);
+    scan();
+    settleWindow();
+    EXPECT_EQ(count.trailingText(), "1");
     model().performMoveToUnused({plugin("Bravo")}, "Move to Unused");
     settleWindow();
     EXPECT_EQ(count.trailingText(), "2");
