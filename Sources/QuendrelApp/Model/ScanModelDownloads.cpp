@@ -4,7 +4,6 @@
 #include "PluginScanCore/FileOperations/DownloadsCleaner.h"
 #include "QuendrelApp/Model/ScanModel.h"
 #include "Support/Collections.h"
-#include "Support/Paths.h"
 #include "WexlaLocalizationKit/Localized.h"
 
 namespace wexla {
@@ -110,14 +109,11 @@ void ScanModel::reloadQuarantinedDownloads()
 
 std::optional<UnreadableRecords> ScanModel::unreadableQuarantine() const
 {
-    if (!m_unreadableQuarantineManifest)
-        return std::nullopt;
-    const QString& manifest = *m_unreadableQuarantineManifest;
-    return UnreadableRecords{
-        localized("Couldn't read %@.", Paths::lastComponent(manifest)),
-        localized("The installers in the quarantine stay where they are. Until %@ can be read, they can't be "
-                  "listed or restored, and nothing more can be moved there.",
-                  manifest)};
+    return unreadableRecords(
+        m_unreadableQuarantineManifest,
+        localizationKey(
+            "The installers in the quarantine stay where they are. Until %@ can be read, they can't be "
+            "listed or restored, and nothing more can be moved there."));
 }
 
 } // namespace wexla

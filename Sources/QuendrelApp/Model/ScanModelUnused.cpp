@@ -1,6 +1,5 @@
 #include "QuendrelApp/Model/MoveBatch.h"
 #include "QuendrelApp/Model/ScanModel.h"
-#include "Support/Paths.h"
 
 namespace wexla {
 namespace {
@@ -107,14 +106,11 @@ void ScanModel::reloadUnused()
 
 std::optional<UnreadableRecords> ScanModel::unreadableUnused() const
 {
-    if (!m_unreadableUnusedManifest)
-        return std::nullopt;
-    const QString& manifest = *m_unreadableUnusedManifest;
-    return UnreadableRecords{
-        localized("Couldn't read %@.", Paths::lastComponent(manifest)),
-        localized("The bundles in the Unused folder stay where they are. Until %@ can be read, they can't be "
-                  "listed or restored, and nothing more can be moved there.",
-                  manifest)};
+    return unreadableRecords(
+        m_unreadableUnusedManifest,
+        localizationKey(
+            "The bundles in the Unused folder stay where they are. Until %@ can be read, they can't be "
+            "listed or restored, and nothing more can be moved there."));
 }
 
 } // namespace wexla
