@@ -151,6 +151,16 @@ QString prefix(const QString& text, qsizetype count)
     return text.first(units);
 }
 
+QString prefixWithinUtf8Bytes(const QString& text, qsizetype bytes)
+{
+    qsizetype units = 0;
+    forEachCharacter(text, [&](QStringView character) {
+        bytes -= character.toUtf8().size();
+        units += bytes >= 0 ? character.size() : 0;
+    });
+    return text.first(units);
+}
+
 bool isLetter(QStringView character)
 {
     return u_isUAlphabetic(firstCodePoint(character));

@@ -31,6 +31,8 @@ QStringList characters(const QString& text);
 qsizetype characterCount(const QString& text);
 /// At most the first `count` characters.
 QString prefix(const QString& text, qsizetype count);
+/// The most characters from the start that take at most `bytes` bytes as UTF-8.
+QString prefixWithinUtf8Bytes(const QString& text, qsizetype bytes);
 
 /// Properties of one character, which are those of its first code point.
 bool isLetter(QStringView character);

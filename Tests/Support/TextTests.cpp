@@ -17,6 +17,11 @@ TEST(Text, ACharacterIsAGraphemeCluster)
     EXPECT_THAT(Text::characters(text), ElementsAre("e\u0301", "👩‍👩‍👧", "\r\n", "x"));
     EXPECT_EQ(Text::prefix(text, 2), "e\u0301👩‍👩‍👧");
     EXPECT_EQ(Text::prefix(text, 99), text);
+    // Of three bytes and eighteen.
+    EXPECT_EQ(Text::prefixWithinUtf8Bytes(text, 2), "");
+    EXPECT_EQ(Text::prefixWithinUtf8Bytes(text, 20), "e\u0301");
+    EXPECT_EQ(Text::prefixWithinUtf8Bytes(text, 21), "e\u0301👩‍👩‍👧");
+    EXPECT_EQ(Text::prefixWithinUtf8Bytes(text, 99), text);
 }
 
 TEST(Text, CanonicallyEquivalentTextsAreOneText)

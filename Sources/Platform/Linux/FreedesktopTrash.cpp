@@ -8,6 +8,7 @@
 #include "Support/Json.h"
 #include "Support/Log.h"
 #include "Support/Paths.h"
+#include "Support/Text.h"
 #include "Support/Uuid.h"
 
 #include <QJsonObject>
@@ -15,6 +16,8 @@
 #include <QUrl>
 
 #include <fcntl.h>
+
+#include <climits>
 
 namespace wexla {
 namespace {
@@ -26,12 +29,24 @@ QString inTrash(const QString& name)
     return Paths::standardized(dataHome + "/Trash/" + name);
 }
 
-/// "Verb.vst3", then "Verb 2.vst3": the extension is what makes a folder a bundle.
+constexpr std::string_view noteExtension = ".trashinfo";
+/// Of an item's name, which the note's name extends.
+constexpr qsizetype longestName = NAME_MAX - qsizetype(noteExtension.size());
+
+/// "Verb.vst3", then "Verb 2.vst3": the extension is what makes a folder a bundle. A name that leaves no
+/// room for the note's extension is shortened before its own; the note keeps the whole path.
 QString numberedName(const QString& path, int number)
 {
     const QString name = Paths::lastComponent(path);
-    const QString stem = Paths::stem(path);
-    return number == 1 ? name : stem + ' ' + QString::number(number) + name.sliced(stem.size());
+    const QString numbering = number == 1 ? QString() : ' ' + QString::number(number);
+    QString stem = Paths::stem(path);
+    QString ending = numbering + name.sliced(stem.size());
+    // An extension that long is no bundle's, and is shortened as part of the name.
+    if (ending.toUtf8().size() >= longestName) {
+        stem = name;
+        ending = numbering;
+    }
+    return Text::prefixWithinUtf8Bytes(stem, longestName - ending.toUtf8().size()) + ending;
 }
 
 QByteArray noteFor(const QString& path)
@@ -69,19 +84,21 @@ QString FreedesktopTrash::put(const QString& path)
     // The journal comes before the note, so that a crash leaves no note that nobody knows of. It holds the
     // note's text, by which a later start tells the note from one that another program has put there since.
     const QString workId = newUuid();
+    const QScopeGuard settleAfterwards([&] { settleEnded(workId); });
     QString trashPath = reserve(path, [&](const QString& candidate, const QByteArray& note) {
         record(path, candidate, workId, note);
     });
     const QScopeGuard release([&] { releaseIfVacant(trashPath); });
-    moveRecorded(path, trashPath, workId);
+    FileMove::move(path, trashPath, workId);
     return trashPath;
 }
 
 void FreedesktopTrash::putBack(const QString& trashPath, const QString& destination)
 {
     const QString workId = newUuid();
+    const QScopeGuard settleAfterwards([&] { settleEnded(workId); });
     record(trashPath, destination, workId, noteAt(trashPath));
-    moveRecorded(trashPath, destination, workId);
+    FileMove::move(trashPath, destination, workId);
     releaseIfVacant(trashPath);
 }
 
@@ -107,16 +124,12 @@ void FreedesktopTrash::record(const QString& source, const QString& destination,
     Files::createDirectories(m_journals);
     const QJsonObject move{
         {"source", source}, {"destination", destination}, {"note", QString::fromUtf8(note)}};
-    Files::writeAtomically(Paths::join(m_journals, workId + ".json"),
-                           Json::serialize(move, JsonLayout::compact));
+    Files::writeAtomically(journalPath(workId), Json::serialize(move, JsonLayout::compact));
 }
 
-void FreedesktopTrash::moveRecorded(const QString& source, const QString& destination,
-                                    const QString& workId) const
+void FreedesktopTrash::settleEnded(const QString& workId) const
 {
-    const QScopeGuard settleAfterwards(
-        [&] { attempt([&] { settle(Paths::join(m_journals, workId + ".json"), Ending::returned); }); });
-    FileMove::move(source, destination, workId);
+    attempt([&] { settle(journalPath(workId), Ending::returned); });
 }
 
 void FreedesktopTrash::settle(const QString& journal, Ending ending) const
@@ -132,8 +145,10 @@ void FreedesktopTrash::settle(const QString& journal, Ending ending) const
     FileMove::removeLeftoversAtEnds(source, destination, workId);
     const QString trashed = Paths::parent(source) == m_items ? source : destination;
     const QString outside = trashed == source ? destination : source;
-    const QString note = notePath(Paths::lastComponent(trashed));
-    if (Paths::parent(trashed) != m_items || !Files::status(note)) {
+    const QString name = Paths::lastComponent(trashed);
+    const QString note = notePath(name);
+    // Of a name too long for a note, as older releases tried to claim, no note can exist.
+    if (Paths::parent(trashed) != m_items || name.toUtf8().size() > longestName || !Files::status(note)) {
         Files::removeFile(journal);
         return;
     }
@@ -203,9 +218,14 @@ QByteArray FreedesktopTrash::noteAt(const QString& trashPath) const
         .value_or(QByteArray());
 }
 
+QString FreedesktopTrash::journalPath(const QString& workId) const
+{
+    return Paths::join(m_journals, workId + ".json");
+}
+
 QString FreedesktopTrash::notePath(const QString& name) const
 {
-    return Paths::join(m_notes, name + ".trashinfo");
+    return Paths::join(m_notes, name + QLatin1StringView(noteExtension));
 }
 
 } // namespace wexla

@@ -28,15 +28,18 @@ public:
     void releaseIfVacant(const QString& trashPath) const;
 
 private:
+    QString journalPath(const QString& workId) const;
     QString notePath(const QString& name) const;
     /// The text of the note at the item's name, empty if there is none.
     QByteArray noteAt(const QString& trashPath) const;
-    /// A move between volumes leaves its work under a hidden name, which the journal lets a later
-    /// start find.
-    void moveRecorded(const QString& source, const QString& destination, const QString& workId) const;
-    /// `note` is the text that the note at the Trash end has or is to have while the move has the name.
+    /// Journals a move before it is made: a move between volumes leaves its work under a hidden name,
+    /// which the journal lets a later start find. `note` is the text that the note at the Trash end has
+    /// or is to have while the move has the name.
     void record(const QString& source, const QString& destination, const QString& workId,
                 const QByteArray& note) const;
+    /// Once a move has ended, made or not, nothing of it is left for a later start: only a crash leaves
+    /// its journal.
+    void settleEnded(const QString& workId) const;
     enum class Ending { returned, crashed };
     void settle(const QString& journal, Ending ending) const;
 

@@ -91,11 +91,6 @@ std::vector<DownloadsItem> DownloadsCleaner::scan(const std::vector<Plugin>& ins
     return items;
 }
 
-std::vector<DownloadsItem> DownloadsCleaner::loadManifest() const
-{
-    return m_moves.load();
-}
-
 void DownloadsCleaner::moveToQuarantine(const DownloadsItem& item) const
 {
     requireWellFormed(item);

@@ -30,8 +30,11 @@ public:
     /// Folder by folder, in order of name. A folder that cannot be listed contributes nothing.
     std::vector<DownloadsItem> scan(const std::vector<Plugin>& installed) const;
 
-    /// What is in the quarantine, interrupted moves recovered. Empty if the manifest cannot be read.
-    std::vector<DownloadsItem> loadManifest() const;
+    /// What is in the quarantine, interrupted moves recovered; none, and the manifest named, if it
+    /// cannot be read.
+    KeptRecords<DownloadsItem> readManifest() const { return m_moves.read(); }
+    /// For callers to whom items that cannot be read are none.
+    std::vector<DownloadsItem> loadManifest() const { return readManifest().records; }
 
     void moveToQuarantine(const DownloadsItem& item) const;
     /// Works also when the item's folder is no longer among those scanned.

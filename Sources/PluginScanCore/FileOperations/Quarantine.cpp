@@ -26,13 +26,13 @@ ReversibleFileMove<QuarantineRecord> movesIn(const QString& dir)
 
 Quarantine::Quarantine(const std::optional<QString>& dir) : m_dir(dir.value_or(defaultDir())) {}
 
-std::vector<QuarantineRecord> Quarantine::load() const
+KeptRecords<QuarantineRecord> Quarantine::read() const
 {
-    std::vector<QuarantineRecord> records = movesIn(m_dir).load();
+    KeptRecords<QuarantineRecord> kept = movesIn(m_dir).read();
     // Times are in whole seconds; within one, the manifest's order tells which came later.
-    std::ranges::reverse(records);
-    std::ranges::stable_sort(records, std::greater(), &QuarantineRecord::movedAt);
-    return records;
+    std::ranges::reverse(kept.records);
+    std::ranges::stable_sort(kept.records, std::greater(), &QuarantineRecord::movedAt);
+    return kept;
 }
 
 QuarantineRecord Quarantine::moveToUnused(const Plugin& plugin, Date now) const

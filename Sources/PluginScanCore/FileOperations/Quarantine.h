@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PluginScanCore/FileOperations/KeptRecords.h"
 #include "PluginScanCore/FileOperations/QuarantineError.h"
 #include "PluginScanCore/FileOperations/QuarantineRecord.h"
 #include "PluginScanCore/Inventory/Plugin.h"
@@ -17,8 +18,10 @@ public:
 
     const QString& dir() const { return m_dir; }
 
-    /// Newest first, interrupted moves recovered. Empty if the manifest cannot be read.
-    std::vector<QuarantineRecord> load() const;
+    /// Newest first, interrupted moves recovered; none, and the manifest named, if it cannot be read.
+    KeptRecords<QuarantineRecord> read() const;
+    /// For callers to whom records that cannot be read are none, such as a scan that leaves them out.
+    std::vector<QuarantineRecord> load() const { return read().records; }
 
     QuarantineRecord moveToUnused(const Plugin& plugin, Date now) const;
     /// Moves a restored bundle in again, under a new record.

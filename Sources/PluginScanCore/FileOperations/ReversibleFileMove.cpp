@@ -51,16 +51,16 @@ ReversibleFileMove<Record>::ReversibleFileMove(QString root, QString Record::*or
 {}
 
 template <class Record>
-auto ReversibleFileMove<Record>::load() const -> Records
+KeptRecords<Record> ReversibleFileMove<Record>::read() const
 {
     if (!Files::isDirectory(m_root))
         return {};
     try {
         const FileLock lock(lockPath());
-        return readRecovered();
+        return {readRecovered()};
     } catch (const Error& error) {
         logLine("ReversibleFileMove: " + errorDescription(error));
-        return {};
+        return {.unreadableManifest = manifestPath()};
     }
 }
 

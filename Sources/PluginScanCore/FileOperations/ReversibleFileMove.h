@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PluginScanCore/FileOperations/Holder.h"
+#include "PluginScanCore/FileOperations/KeptRecords.h"
 
 #include <QJsonArray>
 
@@ -31,8 +32,8 @@ public:
     /// `originalPath` is the field that says where a record's item belongs.
     ReversibleFileMove(QString root, QString Record::*originalPath, Overrides overrides = {});
 
-    /// In the order in which they came; empty if the manifest cannot be read.
-    Records load() const;
+    /// In the order in which they came; none, and the manifest named, if it cannot be read.
+    KeptRecords<Record> read() const;
 
     void moveIn(const Record& record) const;
     void moveOut(const Record& record) const;

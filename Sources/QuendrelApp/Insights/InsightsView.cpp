@@ -220,6 +220,10 @@ void InsightsView::showProducts(const InventoryInsights& insights)
 
 void InsightsView::showUnusedCount()
 {
+    if (const auto unreadable = m_model.unreadableUnused()) {
+        m_unused->setFigure("—", unreadable->title);
+        return;
+    }
     const qsizetype count = std::ssize(m_model.unused());
     m_unused->setFigure(Formatting::number(count), textIf(count > 0, localized("Move to Unused to undo")));
 }

@@ -80,6 +80,8 @@ QString contentSubtitle(const ScanModel& model, const Filter& filter)
         return counted(model.visibleILokLicenses().size(), localizationKey("%lld product(s) licensed"),
                        localized("No licenses imported yet"));
     case Filter::unused:
+        if (const auto unreadable = model.unreadableUnused())
+            return unreadable->title;
         return counted(std::ssize(model.unused()), localizationKey("%lld soft-uninstalled"),
                        localized("Nothing quarantined"));
     case Filter::downloads:

@@ -251,6 +251,11 @@ void Sidebar::showCounts()
     for (SidebarRow* each : m_fixedRows) {
         if (const auto count = countOf(m_model, each->filter()))
             each->setCountText(Formatting::number(*count));
+        if (each->filter().kind() == Filter::unused) {
+            const auto unreadable = m_model.unreadableUnused();
+            each->setWarning(unreadable ? std::optional(unreadable->title + '\n' + unreadable->message)
+                                        : std::nullopt);
+        }
     }
     showListCounts();
 

@@ -26,7 +26,17 @@ SidebarRow::SidebarRow(const QString& name, Content content) : m_content(std::mo
 void SidebarRow::setCountText(const QString& text)
 {
     m_countText = text;
-    setAccessibleDescription(text);
+    setAccessibleDescription(m_warning.value_or(text));
+    update();
+}
+
+void SidebarRow::setWarning(const std::optional<QString>& warning)
+{
+    if (warning == m_warning)
+        return;
+    m_warning = warning;
+    setAccessibleDescription(warning.value_or(m_countText));
+    setHelp(this, warning.value_or(QString()));
     update();
 }
 
@@ -83,7 +93,8 @@ Cell SidebarRow::label() const
     const std::optional<QString> drop = dropLabel();
     const bool isAccented = drop || (isChecked() && m_content.tint == Tint::secondary);
     const TextStyle trailing = drop ? dropStyle : TextStyle{TextRole::callout, Tint::tertiary};
-    Cell trailingCell = Cells::text(trailingText(), trailing);
+    Cell trailingCell = m_warning && !drop ? Cells::symbol("exclamationmark.triangle", Tint::warn, symbolSide)
+                                           : Cells::text(trailingText(), trailing);
     // A long title gives way to the count, and to a drop's label, which was made to fit.
     trailingCell.shrinks = false;
 

@@ -33,8 +33,11 @@ public:
     const Filter& filter() const { return m_content.filter; }
     const QString& title() const { return m_content.title; }
     void setCountText(const QString& text);
-    /// The count, or what a drop would do, as it is shown.
-    QString trailingText() const { return dropLabel().value_or(m_countText); }
+    /// Shown as a warning sign in place of the count, and said to whoever points at it or reads the
+    /// screen in place of the count and of the row's help.
+    void setWarning(const std::optional<QString>& warning);
+    /// What a drop would do, the warning or the count, as it is told.
+    QString trailingText() const { return dropLabel().value_or(m_warning.value_or(m_countText)); }
 
     void setDropAction(DropAction action);
 
@@ -54,6 +57,7 @@ private:
 
     Content m_content;
     QString m_countText;
+    std::optional<QString> m_warning;
     DropAction m_dropAction;
     /// Of the plug-ins held over the row.
     std::optional<qsizetype> m_dropCount;

@@ -15,13 +15,19 @@ int heightClassOf(const QuarantineRecord& record)
     return 2 * pathHeightClass(record.originalPath) + (Text::nonEmpty(record.manufacturer) ? 1 : 0);
 }
 
+EmptyState::Content emptyContent(const std::optional<UnreadableRecords>& unreadable)
+{
+    if (unreadable)
+        return {"exclamationmark.triangle", unreadable->title, unreadable->message, Tint::warn};
+    return {"archivebox", localized("No unused plugins"),
+            localized("Move a plugin here from its detail panel to soft-uninstall it. It stays restorable.")};
+}
+
 } // namespace
 
 UnusedView::UnusedView(ScanModel& model, const ScreenServices&, QWidget* parent)
     : QWidget(parent), m_model(model), m_list(new RowList("unusedList", localized("Unused"))),
-      m_empty(new EmptyState(
-          {"archivebox", localized("No unused plugins"),
-           localized("Move a plugin here from its detail panel to soft-uninstall it. It stays restorable.")}))
+      m_empty(new EmptyState)
 {
     setObjectName("unusedView");
     setLayout(stack({grow(m_list), grow(m_empty)}));
@@ -39,6 +45,7 @@ void UnusedView::showRecords()
                        .heightClass = heightClassOf(record)};
     }));
     m_list->setVisible(!m_model.unused().empty());
+    m_empty->setContent(emptyContent(m_model.unreadableUnused()));
     m_empty->setVisible(m_model.unused().empty());
 }
 

@@ -7,10 +7,10 @@ namespace wexla {
 ScanModel::ScanModel(ModelServices services, QObject* parent)
     : QObject(parent), m_services(std::move(services)), m_store({.keychainBackend = m_services.keychain}),
       m_trashUninstall({PluginOperationScope::standardDirectories(), m_services.trash->folders()},
-                       m_services.trash, m_services.authorisedMove),
-      m_unused(m_quarantine.load())
+                       m_services.trash, m_services.authorisedMove)
 {
     adopt(m_store.loadResult());
+    reloadUnused();
     loadDownloads();
     startUpdates();
 }

@@ -14,6 +14,7 @@
 #include "QuendrelApp/Model/ModelChange.h"
 #include "QuendrelApp/Model/ModelServices.h"
 #include "QuendrelApp/Model/UndoCoordinator.h"
+#include "QuendrelApp/Model/UnreadableRecords.h"
 #include "QuendrelApp/Model/Usage/UsageAnalysis.h"
 
 #include <QObject>
@@ -211,6 +212,9 @@ public:
     // The Unused folder and the Trash. A bundle moves once, and takes all its plug-ins with it.
 
     const std::vector<QuarantineRecord>& unused() const { return m_unused; }
+    /// While the Unused folder's records cannot be read, what to say in their place: `unused` is then
+    /// empty, though bundles may lie in the folder.
+    std::optional<UnreadableRecords> unreadableUnused() const;
     /// Returns the ids of the plug-ins that left the inventory.
     QSet<QString> performMoveToUnused(const std::vector<Plugin>& plugins, const QString& name);
     /// The plug-in comes back with the scan that this starts.
@@ -229,6 +233,8 @@ public:
     const QStringList& downloadsFolders() const { return m_downloadsFolders; }
     const std::vector<DownloadsItem>& downloadsItems() const { return m_downloadsItems; }
     const std::vector<DownloadsItem>& quarantinedDownloads() const { return m_quarantinedDownloads; }
+    /// The same for the quarantine's records, in place of `quarantinedDownloads`.
+    std::optional<UnreadableRecords> unreadableQuarantine() const;
 
     void scanDownloads();
     void addDownloadsFolder(const QString& path);
@@ -374,6 +380,7 @@ private:
     void restoreForUndo(const std::vector<QuarantineRecord>& records, const QString& name);
     void reMoveForRedo(const std::vector<QuarantineRecord>& records, const QString& name);
     void finishRestore(const std::vector<QuarantineRecord>& restored, const QString& name);
+    void reloadUnused();
 
     // ScanModelTrash.cpp
     template <class Item, class Move, class AuthorisedPass>
@@ -403,6 +410,7 @@ private:
     void findInstallers(std::function<std::vector<Plugin>()> installed);
     void setDownloadsFolders(const QStringList& folders);
     void publishMovedDownload(std::vector<DownloadsItem> found);
+    void reloadQuarantinedDownloads();
 
     const ModelServices m_services;
     const PluginStore m_store;
@@ -443,6 +451,7 @@ private:
     std::vector<VaultItem> m_vaultItems;
 
     std::vector<QuarantineRecord> m_unused;
+    std::optional<QString> m_unreadableUnusedManifest;
     std::vector<TrashRecord> m_trashedUninstalls;
     int m_runningTrashOperations = 0;
     std::optional<VaultTransferRun> m_vaultTransferRun;
@@ -450,6 +459,7 @@ private:
     QStringList m_downloadsFolders;
     std::vector<DownloadsItem> m_downloadsItems;
     std::vector<DownloadsItem> m_quarantinedDownloads;
+    std::optional<QString> m_unreadableQuarantineManifest;
     /// The one downloads scan whose result is still wanted.
     std::optional<QUuid> m_downloadsScanID;
 

@@ -22,7 +22,7 @@ std::vector<DownloadsItem> withoutPath(const std::vector<DownloadsItem>& items, 
 void ScanModel::loadDownloads()
 {
     m_downloadsFolders = UserDefaults::standard().texts(foldersKey).value_or(QStringList{"~/Downloads"});
-    m_quarantinedDownloads = DownloadsCleaner(m_downloadsFolders).loadManifest();
+    reloadQuarantinedDownloads();
 }
 
 void ScanModel::scanDownloads()
@@ -40,6 +40,7 @@ void ScanModel::findInstallers(std::function<std::vector<Plugin>()> installed)
                              return;
                          m_downloadsScanID.reset();
                          publish(m_downloadsItems, std::move(found), Change::downloads);
+                         reloadQuarantinedDownloads();
                      });
 }
 
@@ -81,6 +82,8 @@ void ScanModel::restoreDownload(const DownloadsItem& item)
         DownloadsCleaner(m_downloadsFolders).restore(item);
     } catch (const Error& error) {
         setLastError(localized("Couldn't restore “%@”.\n%@", item.fileName, errorMessage(error)));
+        // The records may have become unreadable since they were read.
+        reloadQuarantinedDownloads();
         return;
     }
     std::vector<DownloadsItem> found = withoutPath(m_downloadsItems, item.path);
@@ -91,10 +94,26 @@ void ScanModel::restoreDownload(const DownloadsItem& item)
 void ScanModel::publishMovedDownload(std::vector<DownloadsItem> found)
 {
     publish(m_downloadsItems, std::move(found), Change::downloads);
-    publish(m_quarantinedDownloads, DownloadsCleaner(m_downloadsFolders).loadManifest(), Change::downloads);
+    reloadQuarantinedDownloads();
     // A scan that is running may have listed the folder before the move.
     if (m_downloadsScanID)
         scanDownloads();
+}
+
+void ScanModel::reloadQuarantinedDownloads()
+{
+    KeptRecords<DownloadsItem> kept = DownloadsCleaner(m_downloadsFolders).readManifest();
+    publish(m_quarantinedDownloads, std::move(kept.records), Change::downloads);
+    publish(m_unreadableQuarantineManifest, kept.unreadableManifest, Change::downloads);
+}
+
+std::optional<UnreadableRecords> ScanModel::unreadableQuarantine() const
+{
+    return unreadableRecords(
+        m_unreadableQuarantineManifest,
+        localizationKey(
+            "The installers in the quarantine stay where they are. Until %@ can be read, they can't be "
+            "listed or restored, and nothing more can be moved there."));
 }
 
 } // namespace wexla

@@ -71,6 +71,8 @@ void ScanModel::startScan()
 
 void ScanModel::publishScan(const ScanOutcome& outcome)
 {
+    // Also for a manifest that has been mended, or changed by another instance, since it was read.
+    reloadUnused();
     setInventory(outcome.inventory.without(vacatedPaths()));
     VendorDisplayStore::setNames(inventory().displayVendor());
     publish(m_catalogHealth, outcome.catalogHealth, Change::catalogHealth);
@@ -87,7 +89,7 @@ void ScanModel::publishScan(const ScanOutcome& outcome)
 /// may have started before the move, and the system's registry lags behind the disk.
 QSet<QString> ScanModel::vacatedPaths() const
 {
-    auto paths = mapped<QSet<QString>>(m_quarantine.load(), &QuarantineRecord::originalPath)
+    auto paths = mapped<QSet<QString>>(m_unused, &QuarantineRecord::originalPath)
                  + mapped<QSet<QString>>(m_trashedUninstalls, &TrashRecord::originalPath);
     paths.removeIf([](const QString& path) { return Files::exists(path, Links::noFollow); });
     return paths;

@@ -40,7 +40,7 @@ QSet<QString> ScanModel::moveAllToUnused(const std::vector<Item>& items, Move mo
 
     const QSet<QString> paths = MoveBatch::installedPaths(moved);
     const QSet<QString> ids = inventory().idsAt(paths);
-    publish(m_unused, m_quarantine.load(), Change::unused);
+    reloadUnused();
     removeFromInventory(paths);
     registerUndo(name, [=, this] { restoreForUndo(moved, name); });
     return ids;
@@ -62,6 +62,8 @@ bool ScanModel::restore(const QuarantineRecord& record)
         m_quarantine.restore(record);
     } catch (const Error& error) {
         setLastError(localized("Couldn't restore “%@”.\n%@", record.name, errorMessage(error)));
+        // The records may have become unreadable since they were read.
+        reloadUnused();
         return false;
     }
     finishRestore({record}, localized("Restore"));
@@ -90,9 +92,25 @@ void ScanModel::restoreForUndo(const Records& records, const QString& name)
 /// Only what did come back may be moved again: anything else at those paths is the user's new install.
 void ScanModel::finishRestore(const Records& restored, const QString& name)
 {
-    publish(m_unused, m_quarantine.load(), Change::unused);
+    reloadUnused();
     rescanAfterRestore();
     registerUndo(name, [=, this] { reMoveForRedo(restored, name); });
+}
+
+void ScanModel::reloadUnused()
+{
+    KeptRecords<QuarantineRecord> kept = m_quarantine.read();
+    publish(m_unused, std::move(kept.records), Change::unused);
+    publish(m_unreadableUnusedManifest, kept.unreadableManifest, Change::unused);
+}
+
+std::optional<UnreadableRecords> ScanModel::unreadableUnused() const
+{
+    return unreadableRecords(
+        m_unreadableUnusedManifest,
+        localizationKey(
+            "The bundles in the Unused folder stay where they are. Until %@ can be read, they can't be "
+            "listed or restored, and nothing more can be moved there."));
 }
 
 } // namespace wexla

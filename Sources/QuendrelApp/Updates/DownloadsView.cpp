@@ -65,6 +65,19 @@ ListRow sectionRow(const QString& id, const QString& title)
     return {id, [title] { return Cells::text(title, Styles::sectionTitle); }, ListRow::Kind::header};
 }
 
+ListRow unreadableRow(const UnreadableRecords& unreadable)
+{
+    return {"unreadable", [unreadable] {
+                return Cells::row(
+                    {Cells::symbol("exclamationmark.triangle", Tint::warn),
+                     Cells::column(
+                         {Cells::text(unreadable.title, {TextRole::bodyMedium}),
+                          Cells::selectableText(unreadable.message, {TextRole::caption, Tint::secondary, 4})})
+                         .growing()},
+                    {.spacing = Metrics::roomy, .alignment = Qt::AlignTop});
+            }};
+}
+
 } // namespace
 
 DownloadsView::DownloadsView(ScanModel& model, const ScreenServices& services, QWidget* parent)
@@ -119,6 +132,10 @@ void DownloadsView::showInstallers()
         rows.push_back(sectionRow("found", localized("In Downloads (%lld)", std::ssize(found))));
     for (const DownloadsItem& item : found)
         rows.push_back(foundRow(item));
+    if (const auto unreadable = m_model.unreadableQuarantine()) {
+        rows.push_back(sectionRow("quarantined", localized("Quarantined")));
+        rows.push_back(unreadableRow(*unreadable));
+    }
     if (!quarantined.empty())
         rows.push_back(sectionRow("quarantined", localized("Quarantined (%lld)", std::ssize(quarantined))));
     for (const DownloadsItem& item : quarantined)

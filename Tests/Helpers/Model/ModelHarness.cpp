@@ -56,7 +56,7 @@ ModelServices ModelHarness::services()
         scanGate.pass();
         return result;
     };
-    return {keychain, https, trash, authorisedMove, scanPlugins, m_catalogSHA256};
+    return {keychain, https, otherTrash ? otherTrash : trash, authorisedMove, scanPlugins, m_catalogSHA256};
 }
 
 void ModelHarness::publishCatalog(const std::vector<Release>& releases)

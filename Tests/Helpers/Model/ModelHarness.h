@@ -36,6 +36,8 @@ public:
     const std::shared_ptr<FakeHttpsClient> https = std::make_shared<FakeHttpsClient>();
     const std::shared_ptr<FakeTrash> trash = std::make_shared<FakeTrash>();
     const std::shared_ptr<FakeAuthorisedMove> authorisedMove = std::make_shared<FakeAuthorisedMove>();
+    /// If set before the model starts, the Trash that it moves to in place of `trash`.
+    std::shared_ptr<Trash> otherTrash;
     /// Every scan passes it after reading the disk, that for the downloads too.
     Gate scanGate;
     /// Every authorised move passes it while "asking the user".

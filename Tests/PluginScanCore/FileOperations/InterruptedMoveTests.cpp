@@ -2,6 +2,7 @@
 #include "Helpers/Disks.h"
 #include "Helpers/Testing.h"
 #include "Platform/Linux/FreedesktopTrash.h"
+#include "Platform/Locations.h"
 #include "PluginScanCore/FileOperations/DownloadsCleaner.h"
 #include "PluginScanCore/FileOperations/Quarantine.h"
 #include "Support/Collections.h"
@@ -148,6 +149,7 @@ TEST_P(InterruptedMove, LeavesABundleInItsPlaceOrInTheTrashWithItsNote)
     qputenv("XDG_DATA_HOME", root.toUtf8());
     FreedesktopTrash trash;
     const QString trashed = root + "/Trash/files/Verb.pkg";
+    const QString journals = Locations::inSupportFolder("TrashMoves");
 
     bool metFault = true;
     for (int step = 1; metFault && !HasFailure(); ++step) {
@@ -169,6 +171,12 @@ TEST_P(InterruptedMove, LeavesABundleInItsPlaceOrInTheTrashWithItsNote)
             EXPECT_EQ(snapshot(place), whole);
         EXPECT_TRUE(!places.contains(trashed) || Files::exists(root + "/Trash/info/Verb.pkg.trashinfo"));
         expectTruthfulResult(succeeded, metFault);
+        // A move that failed has nothing for the next start to look after.
+        if (fault == DiskFault::failure && !succeeded) {
+            EXPECT_THAT(
+                filtered(namesIn(journals), [](const QString& name) { return name.endsWith(".json"); }),
+                IsEmpty());
+        }
     }
 }
 

@@ -277,6 +277,24 @@ TEST(TrashLeftovers, AMoveCutShortAsItClaimedItsNameLeavesNoEmptyNote)
     }
 }
 
+TEST(TrashLeftovers, AMoveThatAnOlderReleaseCouldNotNameIsForgotten)
+{
+    const QString item = writeBundle(scratchPath("installed/" + QString(82, u'音') + ".vst3"));
+    const QMap<QString, QByteArray> whole = snapshot(item);
+    const QString journal = Locations::inSupportFolder("TrashMoves/" + newUuid() + ".json");
+    const QJsonObject move{
+        {"source", item},
+        {"destination", Locations::inHome(".local/share/Trash/files/") + Paths::lastComponent(item)},
+        {"note", "[Trash Info]\n"}};
+    writeFile(journal, Json::serialize(move, JsonLayout::compact));
+    for (const char* folder : {"files", "info"})
+        makeFolder(Locations::inHome(".local/share/Trash/") + folder);
+
+    FreedesktopTrash().removeLeftovers();
+    EXPECT_FALSE(Files::exists(journal));
+    EXPECT_EQ(snapshot(item), whole);
+}
+
 /// While a move's journal waits for the bundle's folder, the user empties the Trash and trashes a twin
 /// of the bundle, which gets the name that the move had claimed. The twin may come from another folder,
 /// or from the bundle's own, with a note that differs from the move's only in its date, as when the user

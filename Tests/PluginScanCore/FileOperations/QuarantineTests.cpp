@@ -114,6 +114,7 @@ TEST_F(UnusedFolder, ReadsADamagedManifestAsEmptyButNeverWritesOverIt)
     writeFile(manifest, "[{\"id\": ");
 
     EXPECT_THAT(unused.load(), IsEmpty());
+    EXPECT_EQ(unused.read(), (KeptRecords<QuarantineRecord>{.unreadableManifest = manifest}));
     EXPECT_EQ(moveError(verb), Kind::unsafeRecord);
     EXPECT_EQ(restoreError(record), Kind::unsafeRecord);
     EXPECT_EQ(Files::read(manifest), "[{\"id\": ");

@@ -84,6 +84,21 @@ TEST_F(Uninstall, OverwritesNothingAndSaysWhatIsGone)
     EXPECT_EQ(restoreError(record), Kind::sourceMissing);
 }
 
+TEST_F(Uninstall, ShortensANameThatLeavesNoRoomForItsNoteOrANumber)
+{
+    const QString name = QString(82, u'音');
+    const Plugin first = installed(name);
+    const TrashRecord firstRecord = uninstall.moveToTrash(first, noon);
+    const Plugin second = installed(name);
+    const TrashRecord secondRecord = uninstall.moveToTrash(second, noon);
+    EXPECT_EQ(firstRecord.trashPath, trashItems + '/' + QString(80, u'音') + ".vst3");
+    EXPECT_EQ(secondRecord.trashPath, trashItems + '/' + QString(79, u'音') + " 2.vst3");
+
+    uninstall.restore(firstRecord);
+    EXPECT_EQ(snapshot(first.path), snapshot(secondRecord.trashPath));
+    EXPECT_EQ(restoreError(secondRecord), Kind::destinationExists);
+}
+
 TEST_F(Uninstall, TakesWhatAScanFindsInEveryStandardFolderLinkedOrNot)
 {
     makeLink(pluginFolder(PluginFormat::au), makeFolder(scratchPath("external/Units")));

@@ -1,3 +1,4 @@
+#include "Support/Files.h"
 #include "WindowTest.h"
 
 namespace wexla::test {
@@ -200,6 +201,52 @@ TEST_F(ContentViewTest, ADamagedDataFileIsReportedAndCanBeRevealed)
     EXPECT_THAT(workspace.revealed, ElementsAre(model().storeLoadStatus().recoveryPath.value()));
     EXPECT_FALSE(model().isStoreLoadWarningPresented());
     EXPECT_FALSE(currentSheet());
+}
+
+TEST_F(ContentViewTest, UnusedRecordsThatCannotBeReadAreSaidSoByTheScreenAndItsCount)
+{
+    install({.name = "Alpha"});
+    install({.name = "Bravo"});
+    scan();
+    model().performMoveToUnused({plugin("Alpha")}, "Move to Unused");
+    quit();
+    const QString manifest = Quarantine().dir() + "/manifest.json";
+    const QByteArray whole = Files::read(manifest);
+    writeFile(manifest, whole.chopped(3));
+
+    open();
+    const QString title = "Couldn't read manifest.json.";
+    const QString message =
+        "The bundles in the Unused folder stay where they are. Until " + manifest
+        + " can be read, they can't be listed or restored, and nothing more can be moved there.";
+    SidebarRow& count = sidebarRow("unused");
+    EXPECT_EQ(count.trailingText(), title + '\n' + message);
+    EXPECT_EQ(count.accessibleDescription(), title + '\n' + message);
+    click(content(), "sidebar-unused");
+    settleWindow();
+    EXPECT_EQ(subtitle(), title);
+    EXPECT_THAT(visibleTexts(content()), testing::IsSupersetOf({title, message}));
+    EXPECT_THAT(visibleTexts(content()), testing::Not(Contains("No unused plugins")));
+
+    // The bundle stays in the folder, and nothing writes over the file.
+    EXPECT_TRUE(model().performMoveToUnused({plugin("Bravo")}, "Move to Unused").isEmpty());
+    settleWindow();
+    EXPECT_THAT(model().lastError(), testing::Optional(HasText("Couldn't move 1 plugin(s) to Unused.")));
+    pressKey(sheet(), Qt::Key_Escape);
+    EXPECT_EQ(Files::read(manifest), whole.chopped(3));
+    EXPECT_TRUE(Files::exists(plugin("Bravo").path));
+
+    // Mended, it is read again with the next scan.
+    writeFile(manifest, whole);
+    scan();
+    settleWindow();
+    EXPECT_EQ(count.trailingText(), "1");
+    model().performMoveToUnused({plugin("Bravo")}, "Move to Unused");
+    settleWindow();
+    EXPECT_EQ(count.trailingText(), "2");
+    EXPECT_EQ(subtitle(), "2 soft-uninstalled");
+    EXPECT_THAT(visibleTexts(content()),
+                testing::IsSupersetOf({HasText("Alpha, VST3"), HasText("Bravo, VST3")}));
 }
 
 TEST_F(ContentViewTest, TheTourWaitsUntilTheAlertAboutADamagedDataFileIsAnswered)

@@ -1,6 +1,7 @@
 #include "Helpers/Model/ModelHarness.h"
 #include "Helpers/Screens/ScreenTest.h"
 #include "Platform/Locations.h"
+#include "PluginScanCore/FileOperations/DownloadsCleaner.h"
 #include "QuendrelApp/Appearance/Kit.h"
 #include "QuendrelApp/Updates/DownloadsView.h"
 #include "Support/Files.h"
@@ -77,6 +78,33 @@ TEST_F(DownloadsViewTest, AFailedMoveOrRestoreIsReportedAndChangesNeitherList)
     clickInRow(list(), before.last(), "restore");
     EXPECT_THAT(app.model().lastError().value_or(""), HasText("Couldn't restore “Replaced.pkg”."));
     EXPECT_EQ(rowIDs(list()), before);
+}
+
+TEST_F(DownloadsViewTest, AQuarantineWhoseRecordsCannotBeReadSaysSoAndOverwritesNothing)
+{
+    const QString kept = download("Kept.pkg");
+    const QString other = download("Other.pkg");
+    open();
+    quarantine(kept);
+    const QString manifest = DownloadsCleaner::quarantineFolder() + "/manifest.json";
+    const QByteArray damaged = Files::read(manifest).chopped(3);
+    writeFile(manifest, damaged);
+
+    // As it happens while the screen is shown.
+    clickInRow(list(), rowIDs(list()).last(), "restore");
+    EXPECT_THAT(app.model().lastError().value_or(""), HasText("Couldn't restore “Kept.pkg”."));
+    EXPECT_THAT(rowIDs(list()), ElementsAre("found", other, "quarantined", "unreadable"));
+    EXPECT_EQ(rowText(list(), "quarantined"), "Quarantined");
+    EXPECT_EQ(rowText(list(), "unreadable"),
+              "Couldn't read manifest.json., The installers in the quarantine stay where they are. Until "
+                  + manifest
+                  + " can be read, they can't be listed or restored, and nothing more can be moved there.");
+
+    quarantine(other);
+    EXPECT_THAT(app.model().lastError().value_or(""), HasText("Couldn't move “Other.pkg” to quarantine."));
+    EXPECT_EQ(Files::read(manifest), damaged);
+    EXPECT_TRUE(Files::exists(other));
+    EXPECT_FALSE(Files::exists(kept));
 }
 
 TEST_F(DownloadsViewTest, FoldersAreAddedAndRemovedButTheLastOneStays)
