@@ -32,6 +32,9 @@ public:
     void showWhatComesBack();
 
     void setSelectedIDs(const QSet<QString>& ids);
+    /// Whether the owner lets the user choose many items, which Ctrl+A and Select All then all choose by
+    /// `selectAll`.
+    virtual bool choosesMany() const { return false; }
     /// Makes it the row that the keyboard acts on and scrolls to it; emits nothing.
     void setCurrentID(const QString& id);
 
@@ -132,13 +135,15 @@ private:
         /// While neither the row nor one to stand in for it is there, what the list shows is held by the
         /// row seen first, until they are back.
         std::optional<Anchor> meanwhile;
-        /// While the rows fit without scrolling: where the row stood at that position, and its position
-        /// among the rows. The list took it to fit, and keeps it only while no row comes in above.
-        struct Fitted {
-            int row = 0;
-            int offset = 0;
+        /// While fewer rows keep the list from standing at the place, as when they fit without scrolling,
+        /// which is no place the user chose: the rows that they made way for, and how far below the pinned
+        /// header the row stands instead. Once any of those rows come back, so does the place; rows that
+        /// are new keep the row where it stands.
+        struct Clamp {
+            Rows madeWayFor;
+            std::optional<int> offset;
         };
-        std::optional<Fitted> fitted;
+        std::optional<Clamp> clamp;
     };
 
     /// Where the list shows the user to be, once they have moved it.
@@ -148,6 +153,9 @@ private:
     void takePlaceAsShown();
     /// `before` are the rows that the model had until now, and `change` what replaced them.
     void keepRowsOfPlace(Rows&& before, const RowsChange& change);
+    /// While the place's row is there: rows that keep the list from standing at the place keep `before`,
+    /// those that they made way for, until some of them come back.
+    void keepRowsMadeWayFor(Rows&& before, const RowsChange& change);
     /// Brings the list back to the place and to rest, and shows whole the row that came back, if any.
     /// `roomShownBelowEnd` is the room that the list showed below its last row before the change.
     void restorePlace(int returned = Target::none, int roomShownBelowEnd = 0);

@@ -4,6 +4,7 @@
 
 #include <QScrollBar>
 
+#include <algorithm>
 #include <limits>
 #include <ranges>
 
@@ -152,13 +153,10 @@ void RowList::takePlaceAsShown()
         return;
     if (const QModelIndex index = indexOf(m_place->id); index.isValid()) {
         const int offset = visualRect(index).top() - headerRoomAbove(index.row());
-        // A position that the list took only because its rows fit is no place the user chose.
-        if (const QScrollBar& bar = *verticalScrollBar(); bar.maximum() == bar.minimum()) {
-            m_place->fitted = Place::Fitted{.row = index.row(), .offset = offset};
-        } else {
+        if (m_place->clamp)
+            m_place->clamp->offset = offset;
+        else
             m_place->offset = offset;
-            m_place->fitted.reset();
-        }
     } else if (!m_place->away || m_place->away->standIn == m_place->away->lastSeenAmong.list.size()) {
         m_place->meanwhile = firstRowShown();
     }
@@ -171,8 +169,10 @@ void RowList::keepRowsOfPlace(Rows&& before, const RowsChange& change)
     if (indexOf(m_place->id).isValid()) {
         m_place->away.reset();
         m_place->meanwhile.reset();
+        keepRowsMadeWayFor(std::move(before), change);
         return;
     }
+    m_place->clamp.reset();
     std::optional<Place::Away>& away = m_place->away;
     if (!away) {
         const std::optional<int> was = before.rowsByID.find(m_place->id);
@@ -193,6 +193,29 @@ void RowList::keepRowsOfPlace(Rows&& before, const RowsChange& change)
     const std::vector<ListRow>& lastSeen = away->lastSeenAmong.list;
     while (away->standIn < lastSeen.size() && !indexOf(lastSeen[away->standIn].id).isValid())
         ++away->standIn;
+}
+
+void RowList::keepRowsMadeWayFor(Rows&& before, const RowsChange& change)
+{
+    std::optional<Place::Clamp>& clamp = m_place->clamp;
+    if (clamp) {
+        const auto isBack = [&](std::size_t row) {
+            return clamp->madeWayFor.rowsByID.contains(rows()[row].id);
+        };
+        if (std::ranges::any_of(std::views::iota(change.at, change.at + change.inserted), isBack))
+            clamp.reset();
+        else if (clamp->offset)
+            m_place->offset = *clamp->offset;
+    }
+    // A position that the list takes only because the rows are too few to stand at the place is no place the
+    // user chose.
+    const QScrollBar& bar = *verticalScrollBar();
+    const int row = indexOf(m_place->id).row();
+    const int position = rectForIndex(model()->index(row, 0)).top() - headerRoomAbove(row) - m_place->offset;
+    if (position >= bar.minimum() && position <= bar.maximum())
+        clamp.reset();
+    else if (!clamp)
+        clamp = Place::Clamp{.madeWayFor = std::move(before), .offset = std::nullopt};
 }
 
 void RowList::restorePlace(int returned, int roomShownBelowEnd)
@@ -230,10 +253,8 @@ void RowList::restorePlace(int returned, int roomShownBelowEnd)
 
 std::optional<std::pair<int, int>> RowList::anchorOfPlace(const Place& place) const
 {
-    if (const QModelIndex index = indexOf(place.id); index.isValid()) {
-        const bool isAsFitted = place.fitted && place.fitted->row == index.row();
-        return std::pair(index.row(), isAsFitted ? place.fitted->offset : place.offset);
-    }
+    if (const QModelIndex index = indexOf(place.id); index.isValid())
+        return std::pair(index.row(), place.offset);
     // The rows after those that went move up into their place.
     if (const std::optional<Place::Away>& away = place.away;
         away && away->standIn < away->lastSeenAmong.list.size()) {
