@@ -37,9 +37,6 @@ LibraryView::LibraryView(ScanModel& model, const ScreenServices& services)
         if (m_viewMode == ViewMode::cards)
             m_cards->showWhatComesBack();
         m_shownBeforeUndo = shownRows();
-        // Rows that come back later, and that the user did not bring back, leave the selection alone.
-        QMetaObject::invokeMethod(
-            this, [this] { m_shownBeforeUndo.reset(); }, Qt::QueuedConnection);
     });
     model.observe(libraryListInputs, this, [this] { refresh(); });
     model.observe(Change::scanning, this, [this] { showPlaceholder(); });

@@ -64,7 +64,7 @@ private:
     /// The chip chosen in a named list. It narrows the table alone.
     std::optional<PluginFormat> m_formatFilter;
     Selection m_selection;
-    /// From the user's own Undo or Redo until the events of the moment are done.
+    /// From the user's own Undo or Redo until the list that it changes is shown.
     std::optional<PluginRows> m_shownBeforeUndo;
 
     FormatChipsBar* m_chips;

@@ -162,7 +162,7 @@ TEST(RowsByIDTest, AfterManyChangesTheTableFindsRowsAboutAsFastAsAFreshOne)
             shown = next;
         }
         const double fresh = findingAll(RowsByID(rowsOf(shown)));
-        EXPECT_LT(findingAll(table), 4 * fresh) << fresh / 1e6 << " ms fresh";
+        EXPECT_LT(findingAll(table), 2 * fresh) << fresh / 1e6 << " ms fresh";
     }
 }
 
