@@ -117,6 +117,18 @@ void CardsView::select(const QString& id, Qt::KeyboardModifiers modifiers)
     Q_EMIT selected(chosen);
 }
 
+void CardsView::selectAll()
+{
+    const PluginRows drawn = drawnRows();
+    if (drawn.empty())
+        return;
+    Selection all{.ids = mapped<QSet<QString>>(drawn, &PluginRow::id), .focusedID = m_selection.focusedID};
+    if (!all.focusedID || !all.ids.contains(*all.focusedID))
+        all.focusedID = drawn.front()->id;
+    highlight(all);
+    Q_EMIT selected(all);
+}
+
 void CardsView::requestMenu(const QString& id, const QPoint& globalPosition)
 {
     if (const auto* group = findFirst(m_groups, [&](const VendorGroup& each) { return each.id == id; }))

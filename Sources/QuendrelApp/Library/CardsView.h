@@ -20,6 +20,10 @@ public:
     /// Each vendor's cards in turn, as the user sees them.
     PluginRows drawnRows() const;
 
+    bool choosesMany() const override { return true; }
+    /// Every card, as a Shift-click over all of them would choose them.
+    void selectAll() override;
+
 Q_SIGNALS:
     void selected(const wexla::Selection& selection);
     void cardMenuRequested(const QString& pluginID, const QPoint& globalPosition);

@@ -36,6 +36,7 @@ LibraryView::LibraryView(ScanModel& model, const ScreenServices& services)
     model.observe(Change::undone, this, [this] {
         if (m_viewMode == ViewMode::cards)
             m_cards->showWhatComesBack();
+        m_shownBeforeUndo = shownRows();
     });
     model.observe(libraryListInputs, this, [this] { refresh(); });
     model.observe(Change::scanning, this, [this] { showPlaceholder(); });
@@ -150,7 +151,45 @@ void LibraryView::showList()
     if (hasChips)
         m_chips->setRows(m_table->rows(), m_formatFilter);
     showPlaceholder();
+    if (const std::optional<PluginRows> before = std::exchange(m_shownBeforeUndo, std::nullopt))
+        selectWhatCameBack(*before);
     Q_EMIT changed();
+}
+
+void LibraryView::selectWhatCameBack(const PluginRows& before)
+{
+    // Only the rows between what the lists share at their start and at their end can have come back.
+    const PluginRows& after = shownRows();
+    const auto sameID = [](const PluginRowPtr& one, const PluginRowPtr& other) {
+        return one->id == other->id;
+    };
+    const auto [head, headBefore] = std::ranges::mismatch(after, before, sameID);
+    const auto [tail, tailBefore] =
+        std::ranges::mismatch(std::ranges::subrange(head, after.end()) | std::views::reverse,
+                              std::ranges::subrange(headBefore, before.end()) | std::views::reverse, sameID);
+    const auto stayed =
+        mapped<QSet<QString>>(std::ranges::subrange(headBefore, tailBefore.base()), &PluginRow::id);
+    Selection cameBack;
+    for (const PluginRowPtr& row : std::ranges::subrange(head, tail.base())) {
+        if (!stayed.contains(row->id))
+            cameBack.ids.insert(row->id);
+    }
+    if (cameBack.ids.isEmpty())
+        return;
+    // The one that the inspector shows stays, if it is among them; else the first of them as drawn.
+    if (m_selection.focusedID && cameBack.ids.contains(*m_selection.focusedID)) {
+        cameBack.focusedID = m_selection.focusedID;
+    } else {
+        const PluginRows drawn = drawnRows();
+        cameBack.focusedID = (*std::ranges::find_if(drawn, [&](const PluginRowPtr& row) {
+                                 return cameBack.ids.contains(row->id);
+                             }))->id;
+    }
+    m_selection = cameBack;
+    if (m_viewMode == ViewMode::list)
+        m_table->showSelection(m_selection, PluginTableView::Scroll::always);
+    else
+        m_cards->showSelection(m_selection);
 }
 
 void LibraryView::showPlaceholder()

@@ -48,6 +48,9 @@ private:
     /// Like `shownRows`, but the cards by vendor as they are drawn.
     PluginRows drawnRows() const;
     void selectNextVisible(const QSet<QString>& hiddenIDs);
+    /// After the user's own Undo or Redo: selects the rows that it brought back, and shows whole the one
+    /// that the inspector shows.
+    void selectWhatCameBack(const PluginRows& before);
 
     // LibraryViewMenus.cpp
     void showRowMenu(const QPoint& position);
@@ -61,6 +64,8 @@ private:
     /// The chip chosen in a named list. It narrows the table alone.
     std::optional<PluginFormat> m_formatFilter;
     Selection m_selection;
+    /// From the user's own Undo or Redo until the list that it changes is shown.
+    std::optional<PluginRows> m_shownBeforeUndo;
 
     FormatChipsBar* m_chips;
     PluginTableView* m_table;

@@ -49,15 +49,18 @@ void PluginTableView::setRows(const PluginRows& newRows, const QSet<QString>& pi
     viewport()->update();
 }
 
-void PluginTableView::showSelection(const Selection& selection)
+void PluginTableView::showSelection(const Selection& selection, Scroll scroll)
 {
-    if (selection == m_selection)
-        return;
     const bool movesFocus = selection.focusedID != m_selection.focusedID;
-    m_selection = selection;
-    syncSelection();
-    if (movesFocus)
+    if (selection != m_selection) {
+        m_selection = selection;
+        syncSelection();
+    }
+    if (movesFocus || scroll == Scroll::always) {
+        // Within the rows as they now stand, which the table lays out only later.
+        executeDelayedItemsLayout();
         scrollTo(currentIndex());
+    }
 }
 
 void PluginTableView::selectionChanged(const QItemSelection& added, const QItemSelection& removed)

@@ -17,8 +17,9 @@ public:
 
     const PluginRows& rows() const { return m_model->rows(); }
     void setRows(const PluginRows& rows, const QSet<QString>& pinnedKeys);
-    /// Emits nothing, and scrolls only if the focus moves.
-    void showSelection(const Selection& selection);
+    enum class Scroll { ifTheFocusMoves, always };
+    /// Emits nothing, and shows the focused row whole as `scroll` says.
+    void showSelection(const Selection& selection, Scroll scroll = Scroll::ifTheFocusMoves);
 
 Q_SIGNALS:
     void selected(const wexla::Selection& selection);

@@ -43,6 +43,8 @@ TextState textState(const QWidget* widget)
 
 bool selectsManyRows(const QWidget* widget)
 {
+    if (const auto* list = qobject_cast<const RowList*>(widget))
+        return list->choosesMany();
     const auto* view = qobject_cast<const QAbstractItemView*>(widget);
     return view && view->selectionMode() == QAbstractItemView::ExtendedSelection;
 }

@@ -1,6 +1,7 @@
 #include "Helpers/Screens/ScreenTest.h"
 #include "QuendrelApp/Appearance/Kit.h"
 
+#include <QElapsedTimer>
 #include <QScrollBar>
 #include <QTest>
 
@@ -11,6 +12,19 @@ namespace wexla::test {
 namespace {
 
 using Kind = ListRow::Kind;
+
+/// The least time that the step takes in a few tries, in milliseconds.
+double fastestOf(const std::function<void()>& step)
+{
+    double fastest = std::numeric_limits<double>::max();
+    for (int trial = 0; trial < 5; ++trial) {
+        QElapsedTimer timer;
+        timer.start();
+        step();
+        fastest = std::min(fastest, double(timer.nsecsElapsed()) / 1e6);
+    }
+    return fastest;
+}
 
 class RowListTest : public ScreenTest {
 protected:
@@ -1265,6 +1279,224 @@ TEST_F(RowListTest, EachKeyShowsItsItemWholeInWindowsOfEveryHeight)
     }
     list.resize(700, 400);
     EXPECT_TRUE(faults.isEmpty()) << summary(faults);
+}
+
+TEST_F(RowListTest, WhileTheRowSeenFirstAndAllAfterItAreGoneRowsThatComeInMoveNoRowSeenWhole)
+{
+    QScrollBar& bar = *list.verticalScrollBar();
+    QStringList faults;
+    for (const Shape& shape : shapes()) {
+        showShape(shape);
+        const std::vector<ListRow> shown = list.rows();
+        const int end = bar.maximum();
+        for (const int rest : {end / 2, end}) {
+            list.setRows(shown);
+            flushEvents();
+            restAt(rest, rest - 1);
+            const QString seen = firstRowShownWhole().value();
+            const auto at = std::ranges::find(shown, seen, &ListRow::id) - shown.begin();
+            const int top = list.rowRect(seen).top();
+            // It and every row after it go, as rows restored from the end up do.
+            std::vector<ListRow> rows(shown.begin(), shown.begin() + at);
+            list.setRows(rows);
+            flushEvents();
+
+            // Where a new section, or a new row without headers, comes in: at the top, just above what is
+            // seen, or at the end.
+            const auto aboveWhatIsSeen = [&] {
+                const auto first = std::ranges::find(rows, firstRowShownWhole().value(), &ListRow::id);
+                const auto header =
+                    std::find_if(std::make_reverse_iterator(first + 1), rows.rend(),
+                                 [](const ListRow& each) { return each.kind == Kind::header; });
+                return header == rows.rend() ? first - rows.begin() : rows.rend() - header - 1;
+            };
+            const std::vector<std::pair<QString, std::function<std::ptrdiff_t()>>> arrivals{
+                {"at the top", [] { return std::ptrdiff_t(0); }},
+                {"just above what is seen", aboveWhatIsSeen},
+                {"at the end", [&] { return std::ssize(rows); }},
+            };
+            int arrived = 0;
+            for (const auto& [where, position] : arrivals) {
+                const std::map<QString, int> whole = wholeRows();
+                std::vector<ListRow> coming;
+                if (shape.hasHeaders)
+                    coming.push_back(row(QString("new section %1").arg(++arrived), Kind::header));
+                coming.push_back(row(QString("new %1").arg(++arrived), shape.kind));
+                rows.insert(rows.begin() + position(), coming.begin(), coming.end());
+                list.setRows(rows);
+                flushEvents();
+                const QString place =
+                    QString("%1, without %2 from %3, in %4: ").arg(shape.name, seen).arg(rest).arg(where);
+                if (const auto fault = restingFault())
+                    faults << place + *fault;
+                for (const auto& [id, wholeTop] : whole) {
+                    if (!showsWhole(id) || list.rowRect(id).top() != wholeTop)
+                        faults << place
+                                      + QString("%1 moves from %2 to %3")
+                                            .arg(id)
+                                            .arg(wholeTop)
+                                            .arg(list.rowRect(id).top());
+                }
+            }
+            // Back where they stood, before what came in at the end.
+            rows.insert(rows.end() - (shape.hasHeaders ? 2 : 1), shown.begin() + at, shown.end());
+            list.setRows(rows);
+            flushEvents();
+            if (!standsAt(seen, top))
+                faults << QString("%1, %2 back from %3: stands at %4, not %5")
+                              .arg(shape.name, seen)
+                              .arg(rest)
+                              .arg(list.rowRect(seen).top())
+                              .arg(top);
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
+}
+
+TEST_F(RowListTest, WhenRowsThatFitWithoutScrollingMakeWayForAllTheListIsBackWhereItWas)
+{
+    // As a chip does that keeps the row seen first, with the rows before and after it in its section.
+    QScrollBar& bar = *list.verticalScrollBar();
+    QStringList faults;
+    for (const Shape& shape : shapes()) {
+        showShape(shape);
+        const std::vector<ListRow> shown = list.rows();
+        for (const int rest : restingPlaces(6)) {
+            list.setRows(shown);
+            flushEvents();
+            restAt(rest, rest - 1);
+            const QString seen = firstRowShownWhole().value();
+            const auto at = std::ranges::find(shown, seen, &ListRow::id) - shown.begin();
+            if (rest == 0 || shown[at].kind == Kind::header)
+                continue;
+            const int top = list.rowRect(seen).top();
+            std::vector<ListRow> few;
+            for (auto row = std::max<std::ptrdiff_t>(0, at - 2); row < std::min(at + 3, std::ssize(shown));
+                 ++row)
+                few.push_back(shown[row]);
+            if (few.front().kind != Kind::header && shape.hasHeaders) {
+                const auto header =
+                    std::find_if(std::make_reverse_iterator(shown.begin() + at), shown.rend(),
+                                 [](const ListRow& each) { return each.kind == Kind::header; });
+                few.insert(few.begin(), *header);
+            }
+            list.setRows(few);
+            flushEvents();
+            ASSERT_EQ(bar.maximum(), bar.minimum()) << "the few rows do not fit";
+            list.setRows(shown);
+            flushEvents();
+            if (!standsAt(seen, top))
+                faults << QString("%1, %2 from %3: stands at %4, not %5")
+                              .arg(shape.name, seen)
+                              .arg(rest)
+                              .arg(list.rowRect(seen).top())
+                              .arg(top);
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << summary(faults);
+}
+
+TEST_F(RowListTest, AListThatTheOwnerSendsToItsTopShowsTheTopAlsoWhenItsRowsFit)
+{
+    QScrollBar& bar = *list.verticalScrollBar();
+    for (const Shape& shape : shapes()) {
+        SCOPED_TRACE(shape.name);
+        showShape(shape);
+        const std::vector<ListRow> shown = list.rows();
+        restAt(bar.maximum() / 2, bar.maximum() / 2 - 1);
+        const auto at = std::ranges::find(shown, firstRowShownWhole().value(), &ListRow::id);
+        // A chip that keeps the row seen first, and then a search that finds all.
+        list.setRows({at, at + 1});
+        flushEvents();
+        list.showTop();
+        list.setRows(shown);
+        flushEvents();
+        EXPECT_EQ(bar.value(), bar.minimum());
+    }
+}
+
+TEST_F(RowListTest, RowsThatComeBackAfterTheUndoIsDoneKeepThePlace)
+{
+    // An Undo that changed nothing in this list, and then a rescan that brings back a row out of sight.
+    for (const Shape& shape : shapes()) {
+        SCOPED_TRACE(shape.name);
+        showShape(shape);
+        std::vector<ListRow> shown = list.rows();
+        const ListRow last = shown.back();
+        shown.pop_back();
+        list.setRows(shown);
+        restAt(0, 1);
+        list.showWhatComesBack();
+        flushEvents();
+        shown.push_back(last);
+        list.setRows(shown);
+        flushEvents();
+        EXPECT_EQ(list.verticalScrollBar()->value(), 0);
+    }
+}
+
+TEST_F(RowListTest, WhileTheRowSeenFirstAndAllAfterItAreGoneAChangeCostsWhatTheRowsLeftCost)
+{
+    // Near the top of a long list, which then loses its rows from there on.
+    showNumberedRows(100'000);
+    flushEvents();
+    QScrollBar& bar = *list.verticalScrollBar();
+    const auto restAtRow = [&](const QString& id) { restAt(contentTop(id), contentTop(id) - 1); };
+    restAtRow("1050");
+    std::vector<ListRow> left(list.rows().begin(), list.rows().begin() + 1050);
+    list.setRows(left);
+    flushEvents();
+    std::vector<ListRow> oneMore = left;
+    oneMore.insert(oneMore.begin() + 1, row("new"));
+    const auto steps = [&] {
+        return std::pair(fastestOf([&] {
+                             list.resize(700, 390);
+                             list.resize(700, 400);
+                         }),
+                         fastestOf([&] {
+                             list.setRows(oneMore);
+                             list.setRows(left);
+                         }));
+    };
+    const auto [resizeAway, changeAway] = steps();
+    // The same rows, with the place on a row that is there.
+    restAtRow("1000");
+    ASSERT_GT(bar.value(), 0);
+    const auto [resize, change] = steps();
+    EXPECT_LT(resizeAway, 3 * resize + 0.2) << resize;
+    EXPECT_LT(changeAway, 3 * change + 0.2) << change;
+}
+
+TEST_F(RowListTest, InALongListTheChangeAfterAnUndoCostsAboutAsMuchAsAnyOther)
+{
+    // With ids as long as the paths of the bundles that the library lists.
+    std::vector<ListRow> all;
+    for (int index = 0; index < 100'000; ++index) {
+        all.push_back(row(QString("/Library/Audio/Plug-Ins/Components/Vendor %1/Plug-in %2.component")
+                              .arg(index / 100)
+                              .arg(index),
+                          index % 100 == 0 ? Kind::header : Kind::row));
+        all.back().heightClass = 0;
+    }
+    std::vector<ListRow> without = all;
+    without.erase(without.end() - 20, without.end() - 7);
+    const auto cameBack = [&](bool byUndo) {
+        double fastest = std::numeric_limits<double>::max();
+        for (int trial = 0; trial < 5; ++trial) {
+            list.setRows(without);
+            restAt(0, 1);
+            if (byUndo)
+                list.showWhatComesBack();
+            QElapsedTimer timer;
+            timer.start();
+            list.setRows(all);
+            fastest = std::min(fastest, double(timer.nsecsElapsed()) / 1e6);
+        }
+        return fastest;
+    };
+    const double byUndo = cameBack(true);
+    const double byScan = cameBack(false);
+    EXPECT_LT(byUndo, 1.5 * byScan + 1) << byScan;
 }
 
 } // namespace wexla::test

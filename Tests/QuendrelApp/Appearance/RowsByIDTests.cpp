@@ -1,6 +1,8 @@
 #include "Helpers/Testing.h"
 #include "QuendrelApp/Appearance/Cells/RowsByID.h"
 
+#include <QElapsedTimer>
+
 #include <random>
 
 namespace wexla::test {
@@ -82,7 +84,7 @@ TEST(RowsByIDTest, EveryChangeFindsEachRowWhereItStandsAndTheTableBeforeItStillF
     for (const Change& change : changes) {
         SCOPED_TRACE(change.what);
         const RowsByID before = table;
-        table = before.carriedOver(rowsOf(ids), rowsOf(change.ids));
+        table = before.carriedOver(RowsChange::between(rowsOf(ids), rowsOf(change.ids)), rowsOf(change.ids));
         EXPECT_EQ(misplaced(table, change.ids, everyID), QStringList());
         EXPECT_EQ(misplaced(before, ids, everyID), QStringList()) << "the table before the change";
         ids = change.ids;
@@ -113,10 +115,54 @@ TEST(RowsByIDTest, ManyChangesOfARowOrARunAreFoundAsAFreshTableFindsThem)
         }
         everyID.removeDuplicates();
 
-        table = table.carriedOver(rowsOf(ids), rowsOf(next));
+        table = table.carriedOver(RowsChange::between(rowsOf(ids), rowsOf(next)), rowsOf(next));
         const QStringList faults = misplaced(table, next, everyID);
         ASSERT_EQ(faults, QStringList()) << "after change " << change;
         ids = next;
+    }
+}
+
+TEST(RowsByIDTest, AfterManyChangesTheTableFindsRowsAboutAsFastAsAFreshOne)
+{
+    const QStringList ids = numbered(0, 10'000);
+    struct Changes {
+        const char* what;
+        std::function<QStringList(int change)> rows;
+    };
+    const std::vector<Changes> cases{
+        // Far more than the table carries.
+        {"a row in and out, one at a time",
+         [&](int change) { return change % 2 == 0 ? ids + QStringList{"extra"} : ids; }},
+        // Each a good part of the list.
+        {"the last third of the rows another, again and again",
+         [&](int change) {
+             return ids.mid(0, 6'600) + numbered(0, 3'400, QString("other %1 ").arg(change));
+         }},
+    };
+    const auto findingAll = [&](const RowsByID& table) {
+        double fastest = std::numeric_limits<double>::max();
+        for (int trial = 0; trial < 5; ++trial) {
+            QElapsedTimer timer;
+            timer.start();
+            int found = 0;
+            for (const QString& id : ids)
+                found += table.contains(id) ? 1 : 0;
+            EXPECT_GE(found, 6'600);
+            fastest = std::min(fastest, double(timer.nsecsElapsed()));
+        }
+        return fastest;
+    };
+    for (const Changes& changes : cases) {
+        SCOPED_TRACE(changes.what);
+        QStringList shown = ids;
+        RowsByID table(rowsOf(shown));
+        for (int change = 0; change < 200; ++change) {
+            const QStringList next = changes.rows(change);
+            table = table.carriedOver(RowsChange::between(rowsOf(shown), rowsOf(next)), rowsOf(next));
+            shown = next;
+        }
+        const double fresh = findingAll(RowsByID(rowsOf(shown)));
+        EXPECT_LT(findingAll(table), 2 * fresh) << fresh / 1e6 << " ms fresh";
     }
 }
 

@@ -474,5 +474,77 @@ TEST_F(LibraryViewTest, AnUndoOfAHiddenVendorInSightLeavesTheCardsWhereTheyWere)
     EXPECT_EQ(bar.value(), position);
 }
 
+TEST_F(LibraryViewTest, AnUndoInEitherLayoutSelectsTheRowsThatCameBackAndShowsTheInspectorsOneWhole)
+{
+    // Thirteen rows at the end moved to Unused, the wheel up to the top, and Undo.
+    for (int number = 1; number <= 60; ++number)
+        install({.name = QString("Plug %1").arg(number, 2, 10, QChar('0')), .vendor = "Acme"});
+    const auto nameOf = [](int number) { return QString("Plug %1").arg(number, 2, 10, QChar('0')); };
+    QStringList moved;
+    for (int number = 48; number <= 60; ++number)
+        moved << nameOf(number);
+
+    struct Layout {
+        const char* what;
+        bool isCards;
+    };
+    for (const Layout& layout : {Layout{"the table", false}, Layout{"the cards", true}}) {
+        SCOPED_TRACE(layout.what);
+        if (layout.isCards)
+            openCards();
+        else
+            open();
+        QAbstractScrollArea& list = layout.isCards ? static_cast<QAbstractScrollArea&>(cards())
+                                                   : static_cast<QAbstractScrollArea&>(table());
+        QScrollBar& bar = *list.verticalScrollBar();
+        const auto rowRect = [&](const QString& name) {
+            if (layout.isCards)
+                return cards().rowRect(idOf(name));
+            return table().visualRect(table().model()->index(int(tableNames().indexOf(name)), 0));
+        };
+        const auto isWhole = [&](const QString& name) {
+            const QRect frame = rowRect(name);
+            const int top = layout.isCards ? vendorHeight() : 0;
+            return !frame.isEmpty() && frame.top() >= top && frame.bottom() < list.viewport()->height();
+        };
+        const auto clickOn = [&](const QString& name, Qt::KeyboardModifiers modifiers = {}) {
+            QTest::mouseClick(list.viewport(), Qt::LeftButton, modifiers, rowRect(name).center());
+            settleWindow();
+        };
+
+        // The user drags the slider there and lets go, which settles the cards.
+        const auto dragTo = [&](int position) {
+            bar.setSliderDown(true);
+            bar.setValue(position);
+            bar.setSliderDown(false);
+            settleWindow();
+        };
+        dragTo(bar.maximum());
+        clickOn(moved.front());
+        clickOn(moved.back(), Qt::ShiftModifier);
+        ASSERT_EQ(selectedNames(), moved);
+        click(content(), "batchUnused");
+        click(sheet(), "confirm");
+        settleWindow();
+        ASSERT_EQ(model().plugins().size(), 60 - moved.size());
+        dragTo(bar.minimum());
+
+        undo();
+        settleWindow();
+        EXPECT_EQ(selectedNames(), moved);
+        const std::optional<QString> focused = library().selection().focusedID;
+        ASSERT_TRUE(focused.has_value());
+        const QString shown = model().plugin(focused)->name;
+        EXPECT_TRUE(moved.contains(shown)) << shown;
+        EXPECT_TRUE(isWhole(shown)) << shown << " at " << rowRect(shown).top();
+
+        // A scan that the user did not ask for leaves the list where it is.
+        dragTo(bar.minimum());
+        scan();
+        settleWindow();
+        EXPECT_EQ(bar.value(), bar.minimum());
+    }
+}
+
 } // namespace
 } // namespace wexla::test

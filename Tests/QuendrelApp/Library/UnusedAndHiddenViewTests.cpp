@@ -5,6 +5,9 @@
 
 #include <QScrollBar>
 
+#include <map>
+#include <ranges>
+
 namespace wexla::test {
 namespace {
 
@@ -70,6 +73,58 @@ TEST_F(SetAside, AnUndoOfARestoreShowsTheBundleThatGoesBackWhole)
     const auto back = std::ranges::find_if(after, [&](const QString& id) { return !before.contains(id); });
     const QRect row = list.rowRect(back == after.end() ? *shown : *back);
     EXPECT_TRUE(row.top() >= 0 && row.bottom() < list.viewport()->height()) << row.top();
+}
+
+TEST_F(SetAside, RestoredFromTheEndUpTheListIsNotMovedByABundleMovedThereNext)
+{
+    std::vector<Plugin> plugins;
+    for (int number = 1; number <= 30; ++number) {
+        install({.name = QString("Echo %1").arg(number, 2, 10, QChar('0'))});
+        scan();
+        plugins.push_back(plugin(QString("Echo %1").arg(number, 2, 10, QChar('0'))));
+    }
+    model().performMoveToUnused(plugins, "Move");
+    settle();
+    auto& view = show(new UnusedView(model(), screenServices), {900, 500});
+    auto& list = find<RowList>(view, "unusedList");
+    const auto isWhole = [&](const QString& id) {
+        const QRect row = list.rowRect(id);
+        return !row.isEmpty() && row.top() >= 0 && row.bottom() < list.viewport()->height();
+    };
+    const auto wholeRows = [&] {
+        std::map<QString, int> tops;
+        for (const QString& id : rowIDs(list)) {
+            if (isWhole(id))
+                tops[id] = list.rowRect(id).top();
+        }
+        return tops;
+    };
+    // Dragged to the end, and then Restore on each bundle in sight, from the last up.
+    QScrollBar& bar = *list.verticalScrollBar();
+    bar.setSliderDown(true);
+    bar.setValue(bar.maximum());
+    bar.setSliderDown(false);
+    settle();
+    const std::map<QString, int> inSight = wholeRows();
+    QStringList restored = rowIDs(list);
+    restored.removeIf([&](const QString& id) { return !inSight.contains(id); });
+    for (const QString& id : restored | std::views::reverse) {
+        clickInRow(list, id, "restore");
+        settle();
+    }
+    ASSERT_EQ(rowIDs(list).size(), 30 - restored.size());
+
+    const std::map<QString, int> whole = wholeRows();
+    ASSERT_FALSE(whole.empty());
+    model().performMoveToUnused({plugin("Verb")}, "Move");
+    settle();
+    ASSERT_EQ(rowIDs(list).size(), 31 - restored.size());
+    QStringList moved;
+    for (const auto& [id, top] : whole) {
+        if (!isWhole(id) || list.rowRect(id).top() != top)
+            moved << QString("%1 from %2 to %3").arg(id).arg(top).arg(list.rowRect(id).top());
+    }
+    EXPECT_EQ(moved, QStringList()) << whole.size() << " rows in sight";
 }
 
 TEST_F(SetAside, HiddenVendorsAndProductsAreShownAgainOneByOne)

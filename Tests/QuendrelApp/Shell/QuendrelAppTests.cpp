@@ -1,10 +1,12 @@
 #include "PluginScanCore/Updates/UpdatePreferences.h"
+#include "QuendrelApp/Library/LibraryView.h"
 #include "QuendrelApp/Shell/CountedIcons.h"
 #include "QuendrelApp/Shell/MenuBarPreferences.h"
 #include "QuendrelApp/Shell/ShellTest.h"
 #include "Support/Files.h"
 
 #include <QLineEdit>
+#include <QTest>
 
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -132,6 +134,50 @@ TEST_F(ShellTest, UndoInATextFieldNeverMovesFiles)
     pressKey(main, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     settle();
     EXPECT_FALSE(Files::exists(bundle));
+}
+
+TEST_F(ShellTest, SelectAllChoosesEveryRowOrCardShownAndTheBatchFollows)
+{
+    for (const char* name : {"Alpha", "Bravo", "Charlie", "Delta"})
+        install({.name = name});
+    install({.name = "Echo", .vendor = "Zeta"});
+    launch();
+    QWidget& main = *window("main");
+    struct Case {
+        const char* what;
+        const char* layout;
+        const char* list;
+        bool byMenu;
+    };
+    const std::vector<Case> cases{
+        {"Ctrl+A in the cards", "viewCards", "pluginCards", false},
+        {"Edit, Select All in the cards", "viewCards", "pluginCards", true},
+        {"Ctrl+A in the table", "viewList", "pluginTable", false},
+        {"Edit, Select All in the table", "viewList", "pluginTable", true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        click(content(), test.layout);
+        settle();
+        auto& list = find<QAbstractItemView>(content(), test.list);
+        const QRect second = list.visualRect(list.model()->index(1, 0));
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, second.center());
+        settle();
+        if (test.byMenu) {
+            QMenu& edit = menu("editMenu");
+            Q_EMIT edit.aboutToShow();
+            const QList<QAction*> items = edit.actions();
+            const auto item = std::ranges::find(items, QString("selectAll"), &QAction::objectName);
+            ASSERT_TRUE(item != items.end() && (*item)->isEnabled());
+            choose(edit, "selectAll");
+        } else {
+            pressKey(main, Qt::Key_A, Qt::ControlModifier);
+        }
+        settle();
+        const LibraryView& library = find<LibraryView>(content(), "library");
+        EXPECT_EQ(library.selectedPlugins().size(), 5);
+        EXPECT_TRUE(isShown(content(), "batchUnused"));
+    }
 }
 
 /// Part of the window, as every sheet is: no frame, and hanging from below its menu bar.

@@ -331,6 +331,43 @@ TEST_F(UpdatesViewTest, AChipAndBackLeaveTheUserWhereTheyWere)
     }
 }
 
+TEST_F(UpdatesViewTest, AChipWhoseRowsFitAndBackLeaveTheUserWhereTheyWere)
+{
+    // The eight CLAP products fit without scrolling, and the row seen first is one of them.
+    openManyUpdates();
+    struct Case {
+        const char* what;
+        const char* mode;
+        QStringList chips;
+    };
+    const std::vector<Case> cases{
+        {"the list, CLAP and CLAP again", "listMode", {"chip-CLAP", "chip-CLAP"}},
+        {"the list, CLAP and then All", "listMode", {"chip-CLAP", "chip-All"}},
+        {"the grid, CLAP and CLAP again", "gridMode", {"chip-CLAP", "chip-CLAP"}},
+        {"the grid, CLAP and then All", "gridMode", {"chip-CLAP", "chip-All"}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        click(*view, test.mode);
+        flushEvents();
+        dragTo(0);
+        // Below the pinned vendor in the grid.
+        const QRect vendor = list().rowRect("vendor:vendora");
+        const int below = test.mode == QString("gridMode") ? vendor.height() : 0;
+        dragTo(list().rowRect("vendora|p04").top() - below);
+        const QString first = itemsShownWhole().value(0);
+        const int top = list().rowRect(first).top();
+        ASSERT_GT(list().verticalScrollBar()->value(), 0);
+        ASSERT_TRUE(first < "vendora|p08") << first.toStdString();
+        for (const QString& chip : test.chips) {
+            click(*view, chip);
+            flushEvents();
+        }
+        EXPECT_EQ(itemsShownWhole().value(0), first);
+        EXPECT_EQ(list().rowRect(first).top(), top);
+    }
+}
+
 TEST_F(UpdatesViewTest, AnUndoOfASnoozeShowsTheRowThatItBringsBackWhole)
 {
     openManyUpdates();

@@ -29,14 +29,15 @@ public:
 
     const Rows& rows() const { return m_rows; }
 
-    /// Gives back the rows that were there.
-    Rows reset(std::vector<ListRow> rows)
+    /// Gives back the rows that were there, and what the change replaced of them.
+    std::pair<Rows, RowsChange> reset(std::vector<ListRow> rows)
     {
         beginResetModel();
-        RowsByID rowsByID = m_rows.rowsByID.carriedOver(m_rows.list, rows);
+        const RowsChange change = RowsChange::between(m_rows.list, rows);
+        RowsByID rowsByID = m_rows.rowsByID.carriedOver(change, rows);
         Rows before = std::exchange(m_rows, {.list = std::move(rows), .rowsByID = std::move(rowsByID)});
         endResetModel();
-        return before;
+        return {std::move(before), change};
     }
 
     int rowCount(const QModelIndex& parent) const override
@@ -122,7 +123,9 @@ void RowList::setRows(std::vector<ListRow> newRows)
         m_pressed = {};
 
     takePlaceAsShown();
-    Rows before = m_model->reset(std::move(newRows));
+    const int roomShownBelowEnd =
+        std::max(0, verticalScrollBar()->value() + viewport()->height() - contentsSize().height());
+    auto [before, change] = m_model->reset(std::move(newRows));
     m_headers.clear();
     for (int row = 0; row < int(rows().size()); ++row) {
         if (rows()[row].kind == Kind::header)
@@ -139,9 +142,10 @@ void RowList::setRows(std::vector<ListRow> newRows)
     if (!kept.isValid())
         m_focusedControl = Target::none;
 
-    const int returned = std::exchange(m_showsWhatComesBack, false) ? firstReturned(before) : Target::none;
-    keepRowsOfPlace(std::move(before));
-    restorePlace(returned);
+    const int returned =
+        std::exchange(m_showsWhatComesBack, false) ? firstReturned(before, change) : Target::none;
+    keepRowsOfPlace(std::move(before), change);
+    restorePlace(returned, roomShownBelowEnd);
 }
 
 void RowList::setSelectedIDs(const QSet<QString>& ids)

@@ -32,6 +32,9 @@ public:
     void showWhatComesBack();
 
     void setSelectedIDs(const QSet<QString>& ids);
+    /// Whether the owner lets the user choose many items, which Ctrl+A and Select All then all choose by
+    /// `selectAll`.
+    virtual bool choosesMany() const { return false; }
     /// Makes it the row that the keyboard acts on and scrolls to it; emits nothing.
     void setCurrentID(const QString& id);
 
@@ -108,14 +111,39 @@ private:
             row,
         };
 
+        /// Where a row stood: how far below the pinned header its top was.
+        struct Anchor {
+            QString id;
+            int offset = 0;
+        };
+
+        /// While the row is gone: the rows as they stood when it was last there, and among them the row
+        /// that stands in for it, the first after it that is still there.
+        struct Away {
+            Rows lastSeenAmong;
+            std::size_t at = 0;
+            /// The end of `lastSeenAmong` while none of the rows after it is there.
+            std::size_t standIn = 0;
+        };
+
         Kind kind = Kind::top;
         QString id;
         int offset = 0;
         /// The current item, if the user saw it whole: it stays whole while it is current.
         std::optional<QString> wholeID;
-        /// While the row is gone, the rows as they stood when it was last there. The first after it that is
-        /// still there stands in for it, and it takes its place again once it is back.
-        std::optional<Rows> lastSeenAmong;
+        std::optional<Away> away;
+        /// While neither the row nor one to stand in for it is there, what the list shows is held by the
+        /// row seen first, until they are back.
+        std::optional<Anchor> meanwhile;
+        /// While fewer rows keep the list from standing at the place, as when they fit without scrolling,
+        /// which is no place the user chose: the rows that they made way for, and how far below the pinned
+        /// header the row stands instead. Once any of those rows come back, so does the place; rows that
+        /// are new keep the row where it stands.
+        struct Clamp {
+            Rows madeWayFor;
+            std::optional<int> offset;
+        };
+        std::optional<Clamp> clamp;
     };
 
     /// Where the list shows the user to be, once they have moved it.
@@ -123,12 +151,20 @@ private:
     /// The list's own moves since, such as the clamp of a taller window or of fewer rows, become the place,
     /// so that new rows do not undo them.
     void takePlaceAsShown();
-    /// `before` are the rows that the model had until now.
-    void keepRowsOfPlace(Rows&& before);
+    /// `before` are the rows that the model had until now, and `change` what replaced them.
+    void keepRowsOfPlace(Rows&& before, const RowsChange& change);
+    /// While the place's row is there: rows that keep the list from standing at the place keep `before`,
+    /// those that they made way for, until some of them come back.
+    void keepRowsMadeWayFor(Rows&& before, const RowsChange& change);
     /// Brings the list back to the place and to rest, and shows whole the row that came back, if any.
-    void restorePlace(int returned = Target::none);
-    /// The row of the place, or the one that stands in for it; none if neither is there.
-    int rowOfPlace(const Place& place) const;
+    /// `roomShownBelowEnd` is the room that the list showed below its last row before the change.
+    void restorePlace(int returned = Target::none, int roomShownBelowEnd = 0);
+    /// The row of the place and how far below the pinned header it stands, or the row that stands in for
+    /// it, or the one that holds what is shown meanwhile; none if none is there.
+    std::optional<std::pair<int, int>> anchorOfPlace(const Place& place) const;
+    /// The first row below the pinned header and how far below the header it stands; none if it shows no
+    /// row.
+    std::optional<Place::Anchor> firstRowShown() const;
     /// How far down the pinned header reaches while the row stands first below it.
     int headerRoomAbove(int row) const;
     bool isShownWhole(int row) const;
@@ -146,8 +182,9 @@ private:
     std::optional<int> wayOutFromUnderPinnedHeader(int position, bool isGoingDown) const;
     /// The room left below the last row, so that the list can settle at its end as it does anywhere else.
     int roomBelowEnd() const;
-    /// The first row that `setRows` brought back, or the first selected among them; none if there is none.
-    int firstReturned(const Rows& before) const;
+    /// The first row that `setRows` brought back by `change`, or the first selected among them; none if
+    /// there is none.
+    int firstReturned(const Rows& before, const RowsChange& change) const;
 
     // RowListInput.cpp
 

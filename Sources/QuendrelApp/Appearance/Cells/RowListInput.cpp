@@ -104,6 +104,9 @@ void RowList::keyPressEvent(QKeyEvent* event)
         && isSignalConnected(QMetaMethod::fromSignal(&RowList::opened)))
         return Q_EMIT opened(QString(rows()[before.row()].id));
 
+    // The list chooses nothing by the letter.
+    if (event->matches(QKeySequence::SelectAll))
+        return choosesMany() ? selectAll() : event->ignore();
     QListView::keyPressEvent(event);
     // A key that leaves the item current still shows it, wherever the user has scrolled since.
     if (before.isValid() && currentIndex() == before && isCursorKey(event->key()))

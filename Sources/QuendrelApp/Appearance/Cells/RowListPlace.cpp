@@ -4,6 +4,7 @@
 
 #include <QScrollBar>
 
+#include <algorithm>
 #include <limits>
 #include <ranges>
 
@@ -121,9 +122,8 @@ int RowList::roomBelowEnd() const
     return position - end;
 }
 
-RowList::Place RowList::placeShown() const
+std::optional<RowList::Place::Anchor> RowList::firstRowShown() const
 {
-    const QScrollBar& bar = *verticalScrollBar();
     const int header = pinnedHeader();
     const int edge = header == Target::none ? 0 : std::max(0, frameOf(header).bottom() + 1);
     // The rows stand in the order of their tops.
@@ -131,12 +131,19 @@ RowList::Place RowList::placeShown() const
     const int first = int(std::ranges::partition_point(
                               all, [&](int row) { return visualRect(model()->index(row, 0)).top() < edge; })
                           - all.begin());
-    if (bar.value() == bar.minimum() || first == int(rows().size()))
+    if (first == int(rows().size()))
+        return std::nullopt;
+    return Place::Anchor{.id = rows()[first].id,
+                         .offset = visualRect(model()->index(first, 0)).top() - headerRoomAbove(first)};
+}
+
+RowList::Place RowList::placeShown() const
+{
+    const QScrollBar& bar = *verticalScrollBar();
+    const std::optional<Place::Anchor> first = firstRowShown();
+    if (bar.value() == bar.minimum() || !first)
         return {.wholeID = wholeCurrentID()};
-    return {.kind = Place::Kind::row,
-            .id = rows()[first].id,
-            .offset = visualRect(model()->index(first, 0)).top() - headerRoomAbove(first),
-            .wholeID = wholeCurrentID()};
+    return {.kind = Place::Kind::row, .id = first->id, .offset = first->offset, .wholeID = wholeCurrentID()};
 }
 
 void RowList::takePlaceAsShown()
@@ -144,21 +151,74 @@ void RowList::takePlaceAsShown()
     // Not from a row that stands in: once its own row is back, the place is where the user left it.
     if (!m_place || m_place->kind != Place::Kind::row)
         return;
-    if (const QModelIndex index = indexOf(m_place->id); index.isValid())
-        m_place->offset = visualRect(index).top() - headerRoomAbove(index.row());
+    if (const QModelIndex index = indexOf(m_place->id); index.isValid()) {
+        const int offset = visualRect(index).top() - headerRoomAbove(index.row());
+        if (m_place->clamp)
+            m_place->clamp->offset = offset;
+        else
+            m_place->offset = offset;
+    } else if (!m_place->away || m_place->away->standIn == m_place->away->lastSeenAmong.list.size()) {
+        m_place->meanwhile = firstRowShown();
+    }
 }
 
-void RowList::keepRowsOfPlace(Rows&& before)
+void RowList::keepRowsOfPlace(Rows&& before, const RowsChange& change)
 {
     if (!m_place || m_place->kind != Place::Kind::row)
         return;
-    if (indexOf(m_place->id).isValid())
-        m_place->lastSeenAmong.reset();
-    else if (!m_place->lastSeenAmong && before.rowsByID.contains(m_place->id))
-        m_place->lastSeenAmong = std::move(before);
+    if (indexOf(m_place->id).isValid()) {
+        m_place->away.reset();
+        m_place->meanwhile.reset();
+        keepRowsMadeWayFor(std::move(before), change);
+        return;
+    }
+    m_place->clamp.reset();
+    std::optional<Place::Away>& away = m_place->away;
+    if (!away) {
+        const std::optional<int> was = before.rowsByID.find(m_place->id);
+        if (!was)
+            return;
+        const auto at = std::size_t(*was);
+        away = Place::Away{.lastSeenAmong = std::move(before), .at = at, .standIn = at + 1};
+    } else {
+        // Of the rows after it, only those that the change brought in can have come back; the first of
+        // them before the row that stood in stands in now.
+        for (std::size_t row = change.at; row < change.at + change.inserted; ++row) {
+            if (const std::optional<int> was = away->lastSeenAmong.rowsByID.find(rows()[row].id);
+                was && std::size_t(*was) > away->at && std::size_t(*was) < away->standIn)
+                away->standIn = std::size_t(*was);
+        }
+    }
+    // The rows before the one that stood in were not there, so the search goes on from it, never back.
+    const std::vector<ListRow>& lastSeen = away->lastSeenAmong.list;
+    while (away->standIn < lastSeen.size() && !indexOf(lastSeen[away->standIn].id).isValid())
+        ++away->standIn;
 }
 
-void RowList::restorePlace(int returned)
+void RowList::keepRowsMadeWayFor(Rows&& before, const RowsChange& change)
+{
+    std::optional<Place::Clamp>& clamp = m_place->clamp;
+    if (clamp) {
+        const auto isBack = [&](std::size_t row) {
+            return clamp->madeWayFor.rowsByID.contains(rows()[row].id);
+        };
+        if (std::ranges::any_of(std::views::iota(change.at, change.at + change.inserted), isBack))
+            clamp.reset();
+        else if (clamp->offset)
+            m_place->offset = *clamp->offset;
+    }
+    // A position that the list takes only because the rows are too few to stand at the place is no place the
+    // user chose.
+    const QScrollBar& bar = *verticalScrollBar();
+    const int row = indexOf(m_place->id).row();
+    const int position = rectForIndex(model()->index(row, 0)).top() - headerRoomAbove(row) - m_place->offset;
+    if (position >= bar.minimum() && position <= bar.maximum())
+        clamp.reset();
+    else if (!clamp)
+        clamp = Place::Clamp{.madeWayFor = std::move(before), .offset = std::nullopt};
+}
+
+void RowList::restorePlace(int returned, int roomShownBelowEnd)
 {
     QScrollBar& bar = *verticalScrollBar();
     // A user who is scrolling or holds the slider keeps the position, and the settle that follows goes
@@ -168,10 +228,16 @@ void RowList::restorePlace(int returned)
     const OwnMove move(*this);
     if (m_place->kind == Place::Kind::top) {
         bar.setValue(bar.minimum());
-    } else if (const int row = rowOfPlace(*m_place); row != Target::none) {
-        bar.setValue(rectForIndex(model()->index(row, 0)).top() - headerRoomAbove(row) - m_place->offset);
+    } else if (const std::optional<std::pair<int, int>> anchor = anchorOfPlace(*m_place)) {
+        const auto [row, offset] = *anchor;
+        const int position = rectForIndex(model()->index(row, 0)).top() - headerRoomAbove(row) - offset;
+        // Meanwhile the list stands at its end, and the room below its last row that was in sight stays,
+        // so that rows that come in above move nothing seen.
+        if (position > bar.maximum() && m_place->meanwhile && rows()[row].id == m_place->meanwhile->id)
+            bar.setMaximum(
+                std::min(position, contentsSize().height() - viewport()->height() + roomShownBelowEnd));
+        bar.setValue(position);
     }
-    // With neither the row nor one to stand in for it, the list stays where it stands, until they are back.
     // A row that comes back is shown whole from there, and else a current item seen whole stays whole.
     int whole = returned;
     if (const int current = currentIndex().row();
@@ -185,22 +251,21 @@ void RowList::restorePlace(int returned)
         m_place = placeShown();
 }
 
-int RowList::rowOfPlace(const Place& place) const
+std::optional<std::pair<int, int>> RowList::anchorOfPlace(const Place& place) const
 {
     if (const QModelIndex index = indexOf(place.id); index.isValid())
-        return index.row();
-    if (!place.lastSeenAmong)
-        return Target::none;
+        return std::pair(index.row(), place.offset);
     // The rows after those that went move up into their place.
-    const Rows& before = *place.lastSeenAmong;
-    const std::optional<int> was = before.rowsByID.find(place.id);
-    if (!was)
-        return Target::none;
-    for (auto after = before.list.begin() + *was + 1; after != before.list.end(); ++after) {
-        if (const QModelIndex index = indexOf(after->id); index.isValid())
-            return index.row();
+    if (const std::optional<Place::Away>& away = place.away;
+        away && away->standIn < away->lastSeenAmong.list.size()) {
+        if (const QModelIndex index = indexOf(away->lastSeenAmong.list[away->standIn].id); index.isValid())
+            return std::pair(index.row(), place.offset);
     }
-    return Target::none;
+    if (place.meanwhile) {
+        if (const QModelIndex index = indexOf(place.meanwhile->id); index.isValid())
+            return std::pair(index.row(), place.meanwhile->offset);
+    }
+    return std::nullopt;
 }
 
 int RowList::headerRoomAbove(int row) const
@@ -226,10 +291,11 @@ std::optional<QString> RowList::wholeCurrentID() const
                                                             : std::nullopt;
 }
 
-int RowList::firstReturned(const Rows& before) const
+int RowList::firstReturned(const Rows& before, const RowsChange& change) const
 {
+    // The rows outside the change are those that were there.
     int first = Target::none;
-    for (int row = 0; row < int(rows().size()); ++row) {
+    for (auto row = int(change.at); row < int(change.at + change.inserted); ++row) {
         const ListRow& each = rows()[row];
         if (each.kind == ListRow::Kind::header || before.rowsByID.contains(each.id))
             continue;

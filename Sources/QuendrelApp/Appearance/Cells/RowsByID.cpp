@@ -18,29 +18,30 @@ RowsByID::RowsByID(const std::vector<ListRow>& rows)
         m_made.insert(rows[std::size_t(row)].id, row);
 }
 
-RowsByID RowsByID::carriedOver(const std::vector<ListRow>& before, const std::vector<ListRow>& rows) const
+RowsChange RowsChange::between(const std::vector<ListRow>& before, const std::vector<ListRow>& after)
 {
-    // What the lists have in common at their start and at their end leaves the one run between them.
-    const std::size_t shorter = std::min(before.size(), rows.size());
+    const std::size_t shorter = std::min(before.size(), after.size());
     std::size_t head = 0;
-    while (head < shorter && before[head].id == rows[head].id)
+    while (head < shorter && before[head].id == after[head].id)
         ++head;
     std::size_t tail = 0;
-    while (head + tail < shorter && before[before.size() - 1 - tail].id == rows[rows.size() - 1 - tail].id)
+    while (head + tail < shorter && before[before.size() - 1 - tail].id == after[after.size() - 1 - tail].id)
         ++tail;
+    return {.at = head, .removed = before.size() - head - tail, .inserted = after.size() - head - tail};
+}
 
-    const std::size_t inserted = rows.size() - head - tail;
-    const std::size_t removed = before.size() - head - tail;
-    if (inserted == 0 && removed == 0)
+RowsByID RowsByID::carriedOver(const RowsChange& change, const std::vector<ListRow>& rows) const
+{
+    if (change.inserted == 0 && change.removed == 0)
         return *this;
     // A run of a good part of the list costs about as much as the whole table.
-    if (rows.empty() || m_runs.size() == maximumRuns || inserted > rows.size() / 4)
+    if (rows.empty() || m_runs.size() == maximumRuns || change.inserted > rows.size() / 4)
         return RowsByID(rows);
 
-    Run run{.at = int(head), .removed = int(removed), .inserted = {}};
-    run.inserted.reserve(qsizetype(inserted));
-    for (std::size_t row = 0; row < inserted; ++row)
-        run.inserted.insert(rows[head + row].id, int(row));
+    Run run{.at = int(change.at), .removed = int(change.removed), .inserted = {}};
+    run.inserted.reserve(qsizetype(change.inserted));
+    for (std::size_t row = 0; row < change.inserted; ++row)
+        run.inserted.insert(rows[change.at + row].id, int(row));
     RowsByID carried = *this;
     carried.m_runs.push_back(std::move(run));
     return carried;
