@@ -352,8 +352,7 @@ private:
     void updateDockBadge();
 
     // ScanModelUnused.cpp
-    template <class Item, class Move>
-    QSet<QString> moveAllToUnused(const std::vector<Item>& items, Move move, const QString& name);
+    QSet<QString> moveAllToUnused(const std::vector<QuarantineRecord>& records, const QString& name);
     void restoreForUndo(const std::vector<QuarantineRecord>& records, const QString& name);
     void reMoveForRedo(const std::vector<QuarantineRecord>& records, const QString& name);
     void finishRestore(const std::vector<QuarantineRecord>& restored, const QString& name);
