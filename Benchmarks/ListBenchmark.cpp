@@ -890,12 +890,13 @@ bool isFarPastAtFirstLook(bench::Figures& figures, const BySize<std::vector<Plug
     return true;
 }
 
-/// A whole move to Unused through the model, as a click makes it, in a home of its own: of one bundle,
-/// and of a batch of a hundredth of the library, with Unused already holding the records of a fiftieth.
-/// Each move is undone, untimed, before the next, so that every sample starts from the same library.
-class UnusedMoves {
+/// What a click runs through the model, whole, in a home of its own: a move to Unused of one bundle, and
+/// of a batch of a hundredth of the library, with Unused already holding the records of a fiftieth; and a
+/// new list from a selection of a tenth. Each is undone, untimed, before the next, so that every sample
+/// starts from the same library.
+class WholeSteps {
 public:
-    explicit UnusedMoves(std::vector<Plugin> plugins)
+    explicit WholeSteps(std::vector<Plugin> plugins) : m_selection(everyNth(plugins, 10))
     {
         // Only the moved bundles are files, and they lie in this home.
         const auto size = std::ssize(plugins);
@@ -932,6 +933,19 @@ public:
         return timed([&] { m_harness.undo(); });
     }
 
+    qsizetype selectionSize() const { return std::ssize(m_selection); }
+
+    bench::Milliseconds makeList()
+    {
+        ScanModel& model = m_harness.model();
+        std::optional<QString> id;
+        const bench::Milliseconds time = timed([&] { id = model.createNamedList("Picked", m_selection); });
+        if (!id || model.namedListInstalledCount(*id).installed == 0)
+            throw Error("The new list is empty.");
+        m_harness.undo();
+        return time;
+    }
+
 private:
     bench::Milliseconds moved(const std::vector<Plugin>& plugins, bool isUndone = true)
     {
@@ -959,30 +973,35 @@ private:
     test::ModelHarness m_harness;
     std::vector<Plugin> m_batch;
     std::vector<Plugin> m_one;
+    std::vector<Plugin> m_selection;
 };
 
-/// A batch's size and the records already in Unused grow with the library, so that a move that reads and
-/// writes the whole manifest for each bundle grows a hundredfold over a tenfold. Each figure is the
+/// A batch's size, the records already in Unused and a selection grow with the library, so that a move that
+/// reads and writes the whole manifest for each bundle, or a list that searches its members for each new
+/// one, grows a hundredfold over a tenfold. Each figure is the
 /// fastest of three, and its growth from ten thousand plug-ins is held to the list's rule, with the plain
 /// sort timed beside it.
-void judgeUnusedMoves(bench::Figures& figures, const BySize<std::vector<Plugin>>& plugins,
-                      const BySize<PlainSort>& plainSorts)
+void judgeWholeSteps(bench::Figures& figures, const BySize<std::vector<Plugin>>& plugins,
+                     const BySize<PlainSort>& plainSorts)
 {
     constexpr int repeats = 3;
-    const std::array<std::pair<const char*, bench::Milliseconds (UnusedMoves::*)()>, 3> kinds{{
-        {"a move to Unused of one bundle", &UnusedMoves::moveOne},
-        {"a move to Unused of %@", &UnusedMoves::moveBatch},
-        {"the Undo of a move to Unused of %@", &UnusedMoves::undoBatch},
+    const std::array<std::pair<const char*, bench::Milliseconds (WholeSteps::*)()>, 4> kinds{{
+        {"a move to Unused of one bundle", &WholeSteps::moveOne},
+        {"a move to Unused of %@", &WholeSteps::moveBatch},
+        {"the Undo of a move to Unused of %@", &WholeSteps::undoBatch},
+        {"a new list of %@", &WholeSteps::makeList},
     }};
     std::array<BySize<bench::Milliseconds>, kinds.size()> times;
     BySize<bench::Milliseconds> sort;
     BySize<QString> shapes;
     BySize<QString> batchNames;
+    BySize<QString> selectionNames;
     for (std::size_t size = 0; size < sizes.size(); ++size) {
-        UnusedMoves moves(plugins[size]);
+        WholeSteps moves(plugins[size]);
         shapes[size] =
             formatString("%lld records in Unused, %@ plug-ins", {moves.recordCount(), sizeTexts[size]});
         batchNames[size] = formatString("%lld bundles", {moves.batchSize()});
+        selectionNames[size] = formatString("%lld selected plug-ins", {moves.selectionSize()});
         for (std::size_t kind = 0; kind < kinds.size(); ++kind) {
             times[kind][size] = bench::Milliseconds::max();
             for (int repeat = 0; repeat < repeats; ++repeat)
@@ -993,8 +1012,9 @@ void judgeUnusedMoves(bench::Figures& figures, const BySize<std::vector<Plugin>>
     for (std::size_t kind = 0; kind < kinds.size(); ++kind) {
         for (std::size_t from = 0; from < tenfolds; ++from) {
             const auto name = [&](std::size_t size) {
-                return formatString("%@, %@",
-                                    {formatString(kinds[kind].first, {batchNames[size]}), shapes[size]});
+                const QString& shape =
+                    kinds[kind].second == &WholeSteps::makeList ? selectionNames[size] : batchNames[size];
+                return formatString("%@, %@", {formatString(kinds[kind].first, {shape}), shapes[size]});
             };
             // Over the first tenfold the disk's own costs and the fixed work of a change take most of the
             // time, and one move of ten bundles swings too far to judge by.
@@ -1036,7 +1056,7 @@ int main(int argc, char** argv)
     bench::Figures figures;
     if (isFarPastAtFirstLook(figures, plugins, plainSorts, largest))
         return figures.exitStatus();
-    judgeUnusedMoves(figures, plugins, plainSorts);
+    judgeWholeSteps(figures, plugins, plainSorts);
 
     // A shared machine changes pace over seconds, and the rows of ten thousand feel it more than those
     // of a thousand, so rounds within one measurement do not even it out. The verdict is that of the
