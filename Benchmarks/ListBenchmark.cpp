@@ -627,7 +627,7 @@ std::vector<ShareFigure> makeShareFigures()
                     return formatString("the verification summary of %@ plug-ins", {sizeTexts[size]});
                 },
             .sample = [](ListedLibrary& library) { return library.summarizeVerification(); },
-            .limit = 150,
+            .limit = 120,
             .baseline = listFigure,
             .samplesPerMeasurement = rounds + 1,
         },
@@ -648,7 +648,7 @@ std::vector<ShareFigure> makeShareFigures()
         {
             .name = [](std::size_t size) { return formatString("the index of %@ rows", {sizeTexts[size]}); },
             .sample = [](ListedLibrary& library) { return library.indexRows(); },
-            .limit = 65,
+            .limit = 35,
             .baseline = listFigure,
             .samplesPerMeasurement = rounds + 1,
         },
