@@ -620,7 +620,8 @@ std::vector<ShareFigure> makeShareFigures()
             .samplesPerMeasurement = buildRounds,
         },
         // After every check and every change of the inventory the model sums up which products the checks
-        // have verified, by product and vendor.
+        // have verified, by product and vendor. Clean code takes 44 to 65 lists; a search of the product
+        // keys met so far for each plug-in takes over two hundred at a hundred thousand.
         {
             .name =
                 [](std::size_t size) {
@@ -632,7 +633,8 @@ std::vector<ShareFigure> makeShareFigures()
             .samplesPerMeasurement = rounds + 1,
         },
         // The Downloads scan after each scan of the library matches each installer of a real Downloads
-        // folder, whose number does not grow with the library, to the plug-ins' names.
+        // folder, whose number does not grow with the library, to the plug-ins' names. Clean code takes 27
+        // to 65 lists; a matcher made again for each installer takes thousands at a thousand plug-ins.
         {
             .name =
                 [](std::size_t size) {
@@ -644,7 +646,8 @@ std::vector<ShareFigure> makeShareFigures()
             .baseline = listFigure,
             .samplesPerMeasurement = rounds + 1,
         },
-        // Every change of the inventory indexes its rows again, by id, product and vendor.
+        // Every change of the inventory indexes its rows again, by id, product and vendor. Clean code takes
+        // 15 to 21 lists; a search of the vendors met so far for each row takes 58 at a hundred thousand.
         {
             .name = [](std::size_t size) { return formatString("the index of %@ rows", {sizeTexts[size]}); },
             .sample = [](ListedLibrary& library) { return library.indexRows(); },
@@ -652,7 +655,8 @@ std::vector<ShareFigure> makeShareFigures()
             .baseline = listFigure,
             .samplesPerMeasurement = rounds + 1,
         },
-        // Every scan and every move carries the update results over to the rows that it leaves.
+        // Every scan and every move carries the update results over to the rows that it leaves. Clean code
+        // takes 7 to 19 lists; a search of the new ids for each earlier row takes hundreds.
         {
             .name =
                 [](std::size_t size) {
