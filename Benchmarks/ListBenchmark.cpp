@@ -1,9 +1,13 @@
 #include "Harness/Figures.h"
 #include "Harness/LargeLibrary.h"
+#include "Helpers/Disks.h"
 #include "Helpers/Model/ModelHarness.h"
+#include "PluginScanCore/FileOperations/DownloadsCleaner.h"
+#include "PluginScanCore/Updates/ProductVerification.h"
 #include "QuendrelApp/Updates/UpdateRows.h"
 #include "Support/Collation.h"
 #include "Support/Collections.h"
+#include "Support/Paths.h"
 #include "Support/Text.h"
 #include "Support/Uuid.h"
 #include "WexlaLocalizationKit/FormatString.h"
@@ -195,6 +199,8 @@ public:
         for (const Slice& slice : slices)
             choose(slice);
         m_offered = OfferedUpdates(model.library());
+        m_changed = model.library().inventory.without(m_movedPaths);
+        writeInstallers();
     }
 
     qsizetype redrawsPerSample() const { return repeatsPerSample(m_size); }
@@ -293,13 +299,87 @@ public:
         return buildsPerSample();
     }
 
+    /// Each of the steps below takes tens of lists or more, so a sample at the smaller sizes takes as many
+    /// rows as five thousand plug-ins, and one at the larger takes the step once.
+    qsizetype stepsPerSample() const { return repeatsPerSample(m_size, 5000); }
+
+    /// One sample of the summary of the products that the checks have verified, which the model makes
+    /// again after every check and every change of the inventory.
+    qsizetype summarizeVerification()
+    {
+        const ScanModel& model = m_harness.model();
+        for (qsizetype count = 0; count < stepsPerSample(); ++count) {
+            if (ProductVerification::summarize(model.plugins(), model.updates(), true).verified.empty())
+                throw Error("The checks verified no product.");
+        }
+        return stepsPerSample();
+    }
+
+    /// A real Downloads folder holds some hundreds of files, whatever the size of the library.
+    static constexpr int installerCount = 201;
+    qsizetype downloadsScansPerSample() const { return repeatsPerSample(m_size, 2000); }
+
+    /// One sample of the Downloads scan, which matches each installer to the library's plug-ins.
+    qsizetype scanDownloads() const
+    {
+        const DownloadsCleaner cleaner(QStringList{m_downloads});
+        for (qsizetype count = 0; count < downloadsScansPerSample(); ++count) {
+            const std::vector<DownloadsItem> items = cleaner.scan(m_plugins);
+            if (std::ssize(items) != installerCount
+                || std::ranges::count_if(items, [](const DownloadsItem& item) {
+                       return item.matchedPlugin.has_value();
+                   }) < installerCount / 2)
+                throw Error("The Downloads scan missed installers.");
+        }
+        return downloadsScansPerSample();
+    }
+
+    /// One sample of the index of the rows, which every change of the inventory makes again.
+    qsizetype indexRows()
+    {
+        const PluginRows& rows = m_harness.model().rows();
+        for (qsizetype count = 0; count < stepsPerSample(); ++count) {
+            if (RowIndex(rows).vendorCount() == 0)
+                throw Error("The index lacks vendors.");
+        }
+        return stepsPerSample();
+    }
+
+    /// One sample of the update results that a move of a few bundles carries over to what it leaves, as
+    /// every scan and every move does.
+    qsizetype carryUpdates()
+    {
+        const Library& library = m_harness.model().library();
+        for (qsizetype count = 0; count < stepsPerSample(); ++count) {
+            DepartedUpdates departed;
+            if (carriedOverUpdates(library.inventory, m_changed, library.updates, departed).isEmpty()
+                || departed.isEmpty())
+                throw Error("No update was carried over.");
+        }
+        return stepsPerSample();
+    }
+
 private:
+    /// Installers of plug-ins all over the library, and of other programs.
+    void writeInstallers()
+    {
+        const char* const kinds[] = {".dmg", ".pkg", ".zip"};
+        for (int file = 0; file < installerCount; ++file) {
+            const QString name =
+                file % 4 == 3 ? formatString("Setup Tool %d", {file})
+                              : formatString("%@ v2_1_%d", {m_plugins[(file * 7919) % m_size].name, file});
+            test::writeFile(Paths::join(m_downloads, name + kinds[file % 3]));
+        }
+    }
+
     const std::vector<Plugin>& m_plugins;
     qsizetype m_size;
     QSet<QString> m_movedPaths;
     const test::Scratch m_scratch;
     test::ModelHarness m_harness;
     OfferedUpdates m_offered;
+    Inventory m_changed;
+    const QString m_downloads = test::scratchPath("Downloads");
     bool m_isAscending = false;
 };
 
@@ -539,6 +619,55 @@ std::vector<ShareFigure> makeShareFigures()
             .baseline = builtFigure,
             .samplesPerMeasurement = buildRounds,
         },
+        // After every check and every change of the inventory the model sums up which products the checks
+        // have verified, by product and vendor. Clean code takes 44 to 65 lists; a search of the product
+        // keys met so far for each plug-in takes over two hundred at a hundred thousand.
+        {
+            .name =
+                [](std::size_t size) {
+                    return formatString("the verification summary of %@ plug-ins", {sizeTexts[size]});
+                },
+            .sample = [](ListedLibrary& library) { return library.summarizeVerification(); },
+            .limit = 120,
+            .baseline = listFigure,
+            .samplesPerMeasurement = rounds + 1,
+        },
+        // The Downloads scan after each scan of the library matches each installer of a real Downloads
+        // folder, whose number does not grow with the library, to the plug-ins' names. Clean code takes 27
+        // to 65 lists; a matcher made again for each installer takes thousands at a thousand plug-ins.
+        {
+            .name =
+                [](std::size_t size) {
+                    return formatString("the Downloads scan of %d installers beside %@ plug-ins",
+                                        {ListedLibrary::installerCount, sizeTexts[size]});
+                },
+            .sample = [](ListedLibrary& library) { return library.scanDownloads(); },
+            .limit = 250,
+            .baseline = listFigure,
+            .samplesPerMeasurement = rounds + 1,
+        },
+        // Every change of the inventory indexes its rows again, by id, product and vendor. Clean code takes
+        // 15 to 21 lists; a search of the vendors met so far for each row takes 58 at a hundred thousand.
+        {
+            .name = [](std::size_t size) { return formatString("the index of %@ rows", {sizeTexts[size]}); },
+            .sample = [](ListedLibrary& library) { return library.indexRows(); },
+            .limit = 35,
+            .baseline = listFigure,
+            .samplesPerMeasurement = rounds + 1,
+        },
+        // Every scan and every move carries the update results over to the rows that it leaves. Clean code
+        // takes 7 to 19 lists; a search of the new ids for each earlier row takes hundreds.
+        {
+            .name =
+                [](std::size_t size) {
+                    return formatString("the updates that a move carries over among %@ plug-ins",
+                                        {sizeTexts[size]});
+                },
+            .sample = [](ListedLibrary& library) { return library.carryUpdates(); },
+            .limit = 100,
+            .baseline = listFigure,
+            .samplesPerMeasurement = rounds + 1,
+        },
     };
 }
 
@@ -765,6 +894,144 @@ bool isFarPastAtFirstLook(bench::Figures& figures, const BySize<std::vector<Plug
     return true;
 }
 
+/// What a click runs through the model, whole, in a home of its own: a move to Unused of one bundle, and
+/// of a batch of a hundredth of the library, with Unused already holding the records of a fiftieth; and a
+/// new list from a selection of a tenth. Each is undone, untimed, before the next, so that every sample
+/// starts from the same library.
+class WholeSteps {
+public:
+    explicit WholeSteps(std::vector<Plugin> plugins) : m_selection(everyNth(plugins, 10))
+    {
+        // Only the moved bundles are files, and they lie in this home.
+        const auto size = std::ssize(plugins);
+        for (qsizetype index = 7; index < size; index += 100) {
+            Plugin& plugin = plugins[index];
+            plugin.path = test::writeBundle(test::scratchPath(
+                formatString("installed/%lld/%@", {index, Paths::lastComponent(plugin.path)})));
+            m_batch.push_back(plugin);
+        }
+        m_one = {m_batch[m_batch.size() / 2]};
+
+        // Written before the model starts, which reads the manifest then.
+        std::vector<QuarantineRecord> earlier;
+        for (qsizetype index = 0; index < size / 50; ++index) {
+            earlier.push_back(Quarantine::recordOf({.name = "Earlier",
+                                                    .path = test::writeBundle(test::scratchPath(formatString(
+                                                        "earlier/%lld/Earlier.vst3", {index})))}));
+        }
+        if (std::ssize(Quarantine().moveAllToUnused(earlier, Date::now(), {})) != size / 50)
+            throw Error("Unused lacks its earlier records.");
+        m_harness.setScanned(plugins);
+        m_harness.scan();
+    }
+
+    qsizetype batchSize() const { return std::ssize(m_batch); }
+    qsizetype recordCount() { return std::ssize(m_harness.model().unused()); }
+
+    bench::Milliseconds moveOne() { return moved(m_one); }
+    bench::Milliseconds moveBatch() { return moved(m_batch); }
+    /// The Undo of the batch, with the scan that finds its bundles again.
+    bench::Milliseconds undoBatch()
+    {
+        moved(m_batch, false);
+        return timed([&] { m_harness.undo(); });
+    }
+
+    qsizetype selectionSize() const { return std::ssize(m_selection); }
+
+    bench::Milliseconds makeList()
+    {
+        ScanModel& model = m_harness.model();
+        std::optional<QString> id;
+        const bench::Milliseconds time = timed([&] { id = model.createNamedList("Picked", m_selection); });
+        if (!id || model.namedListInstalledCount(*id).installed == 0)
+            throw Error("The new list is empty.");
+        m_harness.undo();
+        return time;
+    }
+
+private:
+    bench::Milliseconds moved(const std::vector<Plugin>& plugins, bool isUndone = true)
+    {
+        ScanModel& model = m_harness.model();
+        const auto records = std::ssize(model.unused());
+        const bench::Milliseconds time = timed([&] { model.performMoveToUnused(plugins, "Move"); });
+        if (model.lastError() || std::ssize(model.unused()) != records + std::ssize(plugins))
+            throw Error("The move to Unused failed: "
+                        + model.lastError().value_or(
+                            formatString("%lld records before, %lld after, of %lld bundles",
+                                         {records, std::ssize(model.unused()), std::ssize(plugins)})));
+        if (isUndone)
+            m_harness.undo();
+        return time;
+    }
+
+    static bench::Milliseconds timed(const std::function<void()>& work)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        return std::chrono::steady_clock::now() - start;
+    }
+
+    const test::Scratch m_scratch;
+    test::ModelHarness m_harness;
+    std::vector<Plugin> m_batch;
+    std::vector<Plugin> m_one;
+    std::vector<Plugin> m_selection;
+};
+
+/// A batch's size, the records already in Unused and a selection grow with the library, so that a move that
+/// reads and writes the whole manifest for each bundle, or a list that searches its members for each new
+/// one, grows a hundredfold over a tenfold. Each figure is the
+/// fastest of three, and its growth from ten thousand plug-ins is held to the list's rule, with the plain
+/// sort timed beside it.
+void judgeWholeSteps(bench::Figures& figures, const BySize<std::vector<Plugin>>& plugins,
+                     const BySize<PlainSort>& plainSorts)
+{
+    constexpr int repeats = 3;
+    const std::array<std::pair<const char*, bench::Milliseconds (WholeSteps::*)()>, 4> kinds{{
+        {"a move to Unused of one bundle", &WholeSteps::moveOne},
+        {"a move to Unused of %@", &WholeSteps::moveBatch},
+        {"the Undo of a move to Unused of %@", &WholeSteps::undoBatch},
+        {"a new list of %@", &WholeSteps::makeList},
+    }};
+    std::array<BySize<bench::Milliseconds>, kinds.size()> times;
+    BySize<bench::Milliseconds> sort;
+    BySize<QString> shapes;
+    BySize<QString> batchNames;
+    BySize<QString> selectionNames;
+    for (std::size_t size = 0; size < sizes.size(); ++size) {
+        WholeSteps moves(plugins[size]);
+        shapes[size] =
+            formatString("%lld records in Unused, %@ plug-ins", {moves.recordCount(), sizeTexts[size]});
+        batchNames[size] = formatString("%lld bundles", {moves.batchSize()});
+        selectionNames[size] = formatString("%lld selected plug-ins", {moves.selectionSize()});
+        for (std::size_t kind = 0; kind < kinds.size(); ++kind) {
+            times[kind][size] = bench::Milliseconds::max();
+            for (int repeat = 0; repeat < repeats; ++repeat)
+                times[kind][size] = std::min(times[kind][size], std::invoke(kinds[kind].second, moves));
+        }
+        sort[size] = fastestOfThree([&] { plainSorts[size].sort(); }) / plainSorts[size].sortsPerSample();
+    }
+    for (std::size_t kind = 0; kind < kinds.size(); ++kind) {
+        for (std::size_t from = 0; from < tenfolds; ++from) {
+            const auto name = [&](std::size_t size) {
+                const QString& shape =
+                    kinds[kind].second == &WholeSteps::makeList ? selectionNames[size] : batchNames[size];
+                return formatString("%@, %@", {formatString(kinds[kind].first, {shape}), shapes[size]});
+            };
+            // Over the first tenfold the disk's own costs and the fixed work of a change take most of the
+            // time, and one move of ten bundles swings too far to judge by.
+            if (from == tenThousand)
+                figures.compare(name(from + 1), times[kind][from + 1], growthLimit(sort, from),
+                                formatString("that of %@", {name(from)}), times[kind][from]);
+            else
+                figures.baseline(name(from + 1), times[kind][from + 1],
+                                 formatString("that of %@", {name(from)}), times[kind][from]);
+        }
+    }
+}
+
 /// The measurement in the middle by the figure that `share` gives.
 Measurement middle(std::vector<Measurement> measurements,
                    const std::function<double(const Measurement&)>& share)
@@ -793,6 +1060,7 @@ int main(int argc, char** argv)
     bench::Figures figures;
     if (isFarPastAtFirstLook(figures, plugins, plainSorts, largest))
         return figures.exitStatus();
+    judgeWholeSteps(figures, plugins, plainSorts);
 
     // A shared machine changes pace over seconds, and the rows of ten thousand feel it more than those
     // of a thousand, so rounds within one measurement do not even it out. The verdict is that of the

@@ -10,7 +10,7 @@
 #include "Support/Log.h"
 #include "Support/Paths.h"
 
-#include <QScopeGuard>
+#include <ranges>
 
 namespace wexla {
 namespace {
@@ -36,12 +36,6 @@ void complete(DownloadsItem& item, const Holder& holder)
         item.fileName = Paths::lastComponent(holder.payloadPath());
 }
 
-template <class Record>
-std::vector<Record> without(const std::vector<Record>& records, const Record& unwanted)
-{
-    return filtered(records, [&](const Record& record) { return record.id != unwanted.id; });
-}
-
 } // namespace
 
 template <class Record>
@@ -64,38 +58,82 @@ KeptRecords<Record> ReversibleFileMove<Record>::read() const
     }
 }
 
+/// The manifest as a batch leaves it, kept so that no record's move searches it.
+template <class Record>
+class ReversibleFileMove<Record>::Manifest {
+public:
+    explicit Manifest(Records stored)
+        : m_stored(std::move(stored)), m_storedIDs(mapped<QSet<QString>>(m_stored, &Record::id))
+    {}
+
+    const Records& stored() const { return m_stored; }
+
+    bool lists(const Record& record) const
+    {
+        return (m_storedIDs.contains(record.id) && !m_dropped.contains(record.id))
+               || m_arrivedIDs.contains(record.id);
+    }
+
+    /// Last, as the newest.
+    void list(const Record& record)
+    {
+        drop(record);
+        m_arrived.push_back(record);
+        m_arrivedIDs.insert(record.id);
+    }
+
+    void drop(const Record& record)
+    {
+        m_dropped.insert(record.id);
+        if (m_arrivedIDs.remove(record.id))
+            std::erase_if(m_arrived, [&](const Record& arrived) { return arrived.id == record.id; });
+    }
+
+    Records records() const
+    {
+        Records records =
+            filtered(m_stored, [&](const Record& record) { return !m_dropped.contains(record.id); });
+        records.insert(records.end(), m_arrived.begin(), m_arrived.end());
+        return records;
+    }
+
+private:
+    Records m_stored;
+    QSet<QString> m_storedIDs;
+    QSet<QString> m_dropped;
+    Records m_arrived;
+    QSet<QString> m_arrivedIDs;
+};
+
 template <class Record>
 void ReversibleFileMove<Record>::moveIn(const Record& record) const
 {
-    const Holder holder = holderOf(record);
-    Files::createDirectories(m_root);
-    const FileLock lock(lockPath());
-
-    Records manifest = without(readRecovered(), record);
-    if (!Files::status(holder.originalPath()))
-        throw QuarantineError::sourceMissing(holder.originalPath());
-    if (holder.hasPayload())
-        throw QuarantineError::destinationExists(holder.payloadPath());
-
-    manifest.push_back(record);
-    moveAndRecord(record, holder.originalPath(), holder.payloadPath(), manifest);
+    std::exception_ptr failure;
+    moveAllIn({record}, {.failed = [&](const Record&, const Error&) { failure = std::current_exception(); }});
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 template <class Record>
 void ReversibleFileMove<Record>::moveOut(const Record& record) const
 {
-    const Holder holder = holderOf(record);
-    Files::createDirectories(m_root);
-    const FileLock lock(lockPath());
+    std::exception_ptr failure;
+    moveAllOut({record},
+               {.failed = [&](const Record&, const Error&) { failure = std::current_exception(); }});
+    if (failure)
+        std::rethrow_exception(failure);
+}
 
-    const Records manifest = without(readRecovered(), record);
-    if (!holder.hasPayload())
-        throw QuarantineError::sourceMissing(holder.payloadPath());
-    if (Files::status(holder.originalPath()))
-        throw QuarantineError::destinationExists(holder.originalPath());
+template <class Record>
+auto ReversibleFileMove<Record>::moveAllIn(const Records& records, const Batch& batch) const -> Records
+{
+    return moveAll(records, Direction::in, batch);
+}
 
-    Files::createDirectories(Paths::parent(holder.originalPath()), Files::Access::ordinary);
-    moveAndRecord(record, holder.payloadPath(), holder.originalPath(), manifest);
+template <class Record>
+auto ReversibleFileMove<Record>::moveAllOut(const Records& records, const Batch& batch) const -> Records
+{
+    return moveAll(records, Direction::out, batch);
 }
 
 template <class Record>
@@ -105,29 +143,89 @@ Holder ReversibleFileMove<Record>::holderOf(const Record& record) const
 }
 
 template <class Record>
-void ReversibleFileMove<Record>::moveAndRecord(const Record& record, const QString& from, const QString& to,
-                                               const Records& manifest) const
+auto ReversibleFileMove<Record>::moveAll(const Records& records, Direction direction,
+                                         const Batch& batch) const -> Records
 {
-    const Holder holder = holderOf(record);
-    // A failed step is cleared up the way an interrupted one is.
-    QScopeGuard recover([&] { attempt([&] { readRecovered(); }); });
-
-    holder.beginJournal(Json::encode(record, JsonLayout::pretty));
+    std::optional<FileLock> lock;
+    std::optional<Manifest> manifest;
     try {
-        FileMove::move(from, to, record.id);
+        Files::createDirectories(m_root);
+        lock.emplace(lockPath());
+        manifest.emplace(readRecovered());
     } catch (const Error& error) {
-        throw QuarantineError::move(errorDescription(error));
-    }
-    try {
-        save(manifest);
-    } catch (const Error&) {
-        rollBack(record, from, to);
-        throw;
+        for (const Record& record : records)
+            batch.failed(record, error);
+        return {};
     }
 
-    recover.dismiss();
-    // The move stands even if this fails: the next read tries again.
-    attempt([&] { holder.endJournal(); });
+    Records moved;
+    std::vector<Holder> journalled;
+    qsizetype tried = 0;
+    for (const Record& record : records) {
+        if (batch.stop.stop_requested())
+            break;
+        const qsizetype journalsBefore = std::ssize(journalled);
+        try {
+            const Holder holder = holderOf(record);
+            const bool isIn = direction == Direction::in;
+            const QString& from = isIn ? holder.originalPath() : holder.payloadPath();
+            const QString& to = isIn ? holder.payloadPath() : holder.originalPath();
+            if (!Files::status(from))
+                throw QuarantineError::sourceMissing(from);
+            if (Files::status(to))
+                throw QuarantineError::destinationExists(to);
+            if (!isIn)
+                Files::createDirectories(Paths::parent(to), Files::Access::ordinary);
+
+            holder.beginJournal(Json::encode(record, JsonLayout::pretty));
+            journalled.push_back(holder);
+            try {
+                FileMove::move(from, to, record.id);
+            } catch (const Error& error) {
+                throw QuarantineError::move(errorDescription(error));
+            }
+            isIn ? manifest->list(record) : manifest->drop(record);
+            moved.push_back(record);
+        } catch (const Error& error) {
+            // A failed step is settled the way an interrupted one is: what is in its holder is listed.
+            if (std::ssize(journalled) > journalsBefore) {
+                const Holder& holder = journalled.back();
+                attempt([&] { holder.dropPayloadIfDuplicate(); });
+                if (const auto isKept = attempt([&] { return holder.hasPayload(); }); !isKept)
+                    journalled.pop_back();
+                else if (!*isKept)
+                    manifest->drop(record);
+                else if (!manifest->lists(record))
+                    manifest->list(record);
+            }
+            batch.failed(record, error);
+        }
+        batch.progressed(++tried);
+    }
+
+    if (const Records saved = manifest->records(); saved != manifest->stored()) {
+        try {
+            save(saved);
+        } catch (const Error& error) {
+            for (const Record& record : moved | std::views::reverse) {
+                const Holder holder = holderOf(record);
+                const bool isIn = direction == Direction::in;
+                try {
+                    rollBack(record, isIn ? holder.originalPath() : holder.payloadPath(),
+                             isIn ? holder.payloadPath() : holder.originalPath());
+                    batch.failed(record, error);
+                } catch (const Error& rollbackError) {
+                    batch.failed(record, rollbackError);
+                }
+            }
+            attempt([&] { readRecovered(); });
+            return {};
+        }
+    }
+    // The moves stand even if this fails: the next read tries again.
+    for (const Holder& holder : journalled)
+        attempt([&] { holder.endJournal(); });
+    return moved;
 }
 
 template <class Record>
@@ -148,25 +246,24 @@ void ReversibleFileMove<Record>::rollBack(const Record& record, const QString& f
 template <class Record>
 auto ReversibleFileMove<Record>::readRecovered() const -> Records
 {
-    const Records stored = readManifest();
+    Manifest manifest(readManifest());
     const Records interrupted = readJournals();
-
-    Records manifest = stored;
     for (const Record& record : interrupted) {
         const Holder holder = holderOf(record);
         attempt([&] { holder.dropPayloadIfDuplicate(); });
         if (!holder.hasPayload())
-            manifest = without(manifest, record);
-        else if (!findFirst(manifest, [&](const Record& listed) { return listed.id == record.id; }))
-            manifest.push_back(record);
+            manifest.drop(record);
+        else if (!manifest.lists(record))
+            manifest.list(record);
     }
 
     // Until the manifest is saved, the journals are all that tells of these items.
-    if (manifest == stored || attempt([&] { save(manifest); })) {
+    const Records recovered = manifest.records();
+    if (recovered == manifest.stored() || attempt([&] { save(recovered); })) {
         for (const Record& record : interrupted)
             attempt([&] { holderOf(record).endJournal(); });
     }
-    return manifest;
+    return recovered;
 }
 
 template <class Record>

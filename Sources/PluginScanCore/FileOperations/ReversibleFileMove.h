@@ -2,10 +2,12 @@
 
 #include "PluginScanCore/FileOperations/Holder.h"
 #include "PluginScanCore/FileOperations/KeptRecords.h"
+#include "Support/Error.h"
 
 #include <QJsonArray>
 
 #include <functional>
+#include <stop_token>
 #include <vector>
 
 namespace wexla {
@@ -29,6 +31,17 @@ public:
         std::function<void(const QString& from, const QString& to)> rollbackMove;
     };
 
+    /// What a batch reports as it goes, on the thread that runs it.
+    struct Batch {
+        /// Called from within the handler of what stopped the record's move, so that
+        /// `std::current_exception` gives it.
+        std::function<void(const Record&, const Error&)> failed = [](const Record&, const Error&) {};
+        /// How many of the records have been tried so far.
+        std::function<void(qsizetype tried)> progressed = [](qsizetype) {};
+        /// Once it is set, the records not yet tried are left where they are.
+        std::stop_token stop;
+    };
+
     /// `originalPath` is the field that says where a record's item belongs.
     ReversibleFileMove(QString root, QString Record::*originalPath, Overrides overrides = {});
 
@@ -37,12 +50,19 @@ public:
 
     void moveIn(const Record& record) const;
     void moveOut(const Record& record) const;
+    /// Moves each record's item as `moveIn` or `moveOut` would, under one hold of the lock, with one
+    /// read of the manifest and one save; until that save, each item's journal tells of its move.
+    /// Returns the records whose items moved.
+    Records moveAllIn(const Records& records, const Batch& batch) const;
+    Records moveAllOut(const Records& records, const Batch& batch) const;
 
     Holder holderOf(const Record& record) const;
 
 private:
-    void moveAndRecord(const Record& record, const QString& from, const QString& to,
-                       const Records& manifest) const;
+    enum class Direction { in, out };
+    class Manifest;
+
+    Records moveAll(const Records& records, Direction direction, const Batch& batch) const;
     void rollBack(const Record& record, const QString& from, const QString& to) const;
 
     Records readRecovered() const;

@@ -132,4 +132,28 @@ qsizetype MarkedRows::installedCount(const QString& listID) const
     return m_lists.value(listID).installedCount;
 }
 
+UpdateResults carriedOverUpdates(const Inventory& previous, const Inventory& current,
+                                 const UpdateResults& updates, DepartedUpdates& departed)
+{
+    for (const PluginRowPtr& before : previous.rows()) {
+        const auto update = lookUp(updates, before->id);
+        if (update && !current.row(before->id))
+            departed.insert(before->id, {before->plugin, *update});
+    }
+    UpdateResults carried;
+    for (const PluginRowPtr& row : current.rows()) {
+        const PluginRowPtr before = previous.row(row->id);
+        if (before) {
+            const auto update = lookUp(updates, row->id);
+            if (update && before->plugin == row->plugin)
+                carried.insert(row->id, *update);
+        } else if (departed.contains(row->id)) {
+            const DepartedUpdate left = departed.take(row->id);
+            if (left.plugin == row->plugin)
+                carried.insert(row->id, left.update);
+        }
+    }
+    return carried;
+}
+
 } // namespace wexla

@@ -39,6 +39,19 @@ struct Library {
     bool isPending(const UpdateInfo& update, const PluginRow& row) const;
 };
 
+/// What the last check found for a bundle that has left the inventory, so that it shows again if the
+/// bundle comes back unchanged.
+struct DepartedUpdate {
+    Plugin plugin;
+    UpdateInfo update;
+};
+using DepartedUpdates = QHash<QString, DepartedUpdate>;
+
+/// The results of `previous` that last into `current`: a result lasts while its plug-in is unchanged, and
+/// one that left, kept in `departed`, returns with it.
+UpdateResults carriedOverUpdates(const Inventory& previous, const Inventory& current,
+                                 const UpdateResults& updates, DepartedUpdates& departed);
+
 /// The rows whose update is on offer, and the version that each is offered. Each result is found by the
 /// plug-in's id, a long text, which makes these the slowest rows to find in a large library; they follow
 /// the update results, which change far less often than the user's marks.

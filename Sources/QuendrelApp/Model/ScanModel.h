@@ -309,10 +309,6 @@ private:
     struct MarkMap;
     struct ScanOutcome;
     struct UpdatePass;
-    struct DepartedUpdate {
-        Plugin plugin;
-        UpdateInfo update;
-    };
     struct PassOutcome;
     struct TrashOutcome;
     /// Changes the data and says whether it did.
@@ -349,7 +345,6 @@ private:
     QSet<QString> vacatedPaths() const;
     void setInventory(Inventory inventory);
     void removeFromInventory(const QSet<QString>& paths);
-    UpdateResults carriedOverUpdates(const Inventory& previous);
 
     // ScanModelMarks.cpp
     bool mark(const MarkSet& set, const QSet<QString>& keys, bool marked, const QString& name);
@@ -375,8 +370,7 @@ private:
     void updateDockBadge();
 
     // ScanModelUnused.cpp
-    template <class Item, class Move>
-    QSet<QString> moveAllToUnused(const std::vector<Item>& items, Move move, const QString& name);
+    QSet<QString> moveAllToUnused(const std::vector<QuarantineRecord>& records, const QString& name);
     void restoreForUndo(const std::vector<QuarantineRecord>& records, const QString& name);
     void reMoveForRedo(const std::vector<QuarantineRecord>& records, const QString& name);
     void finishRestore(const std::vector<QuarantineRecord>& restored, const QString& name);
@@ -444,7 +438,7 @@ private:
     qint64 m_updatesGeneration = 0;
     /// What the last check found for the bundles that have left the inventory since, so that one
     /// that comes back unchanged shows it again.
-    QHash<QString, DepartedUpdate> m_departedUpdates;
+    DepartedUpdates m_departedUpdates;
 
     Licenses m_licenses;
     ILokLicenses m_iLokLicenses;

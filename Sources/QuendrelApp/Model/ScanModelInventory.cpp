@@ -102,36 +102,13 @@ void ScanModel::setInventory(Inventory replacement)
     announce(Change::inventory);
     retireUpdateChecks();
 
-    publish(m_library.updates, carriedOverUpdates(previous), Change::updates);
+    publish(m_library.updates, carriedOverUpdates(previous, inventory(), updates(), m_departedUpdates),
+            Change::updates);
     recomputeProductVerification();
     updateDockBadge();
 
     if (!m_isScanning)
         applyCacheOnlyUpdates();
-}
-
-/// A result lasts while its plug-in is unchanged, and one that left returns with it.
-UpdateResults ScanModel::carriedOverUpdates(const Inventory& previous)
-{
-    for (const PluginRowPtr& before : previous.rows()) {
-        const auto update = lookUp(updates(), before->id);
-        if (update && !row(before->id))
-            m_departedUpdates.insert(before->id, {before->plugin, *update});
-    }
-    UpdateResults carried;
-    for (const PluginRowPtr& row : rows()) {
-        const PluginRowPtr before = previous.row(row->id);
-        if (before) {
-            const auto update = lookUp(updates(), row->id);
-            if (update && before->plugin == row->plugin)
-                carried.insert(row->id, *update);
-        } else if (m_departedUpdates.contains(row->id)) {
-            const DepartedUpdate departed = m_departedUpdates.take(row->id);
-            if (departed.plugin == row->plugin)
-                carried.insert(row->id, departed.update);
-        }
-    }
-    return carried;
 }
 
 void ScanModel::removeFromInventory(const QSet<QString>& paths)

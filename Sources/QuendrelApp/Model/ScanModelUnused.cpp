@@ -6,32 +6,48 @@ namespace {
 
 using Records = std::vector<QuarantineRecord>;
 
-/// A bundle that was restored by hand, and moved back by undoing that, has a newer record than the
-/// one that the undo step of its first move remembers.
-const QuarantineRecord& currentRecord(const QuarantineRecord& remembered, const Records& newestFirst)
+/// The records of the Unused folder as an Undo finds them: a bundle that was restored by hand, and
+/// moved back by undoing that, has a newer record than the one that the undo step of its first move
+/// remembers.
+class CurrentRecords {
+public:
+    explicit CurrentRecords(const Records& newestFirst)
+    {
+        for (const QuarantineRecord& record : newestFirst) {
+            m_ids.insert(record.id);
+            if (!m_newestAt.contains(record.originalPath))
+                m_newestAt.insert(record.originalPath, &record);
+        }
+    }
+
+    const QuarantineRecord& of(const QuarantineRecord& remembered) const
+    {
+        if (m_ids.contains(remembered.id))
+            return remembered;
+        const QuarantineRecord* successor = m_newestAt.value(remembered.originalPath);
+        return successor && successor->movedAt >= remembered.movedAt ? *successor : remembered;
+    }
+
+private:
+    QSet<QString> m_ids;
+    QHash<QString, const QuarantineRecord*> m_newestAt;
+};
+
+/// Collects a batch's failures as lines of its report.
+Quarantine::Batch reportingTo(QStringList& failures)
 {
-    if (contains(newestFirst, remembered))
-        return remembered;
-    const auto* successor = findFirst(newestFirst, [&](const QuarantineRecord& record) {
-        return record.originalPath == remembered.originalPath && record.movedAt >= remembered.movedAt;
-    });
-    return successor ? *successor : remembered;
+    return {.failed = [&failures](const QuarantineRecord& record, const Error& error) {
+        failures += MoveBatch::failureLine(record.name, error);
+    }};
 }
 
 } // namespace
 
-template <class Item, class Move>
-QSet<QString> ScanModel::moveAllToUnused(const std::vector<Item>& items, Move move, const QString& name)
+QSet<QString> ScanModel::moveAllToUnused(const Records& records, const QString& name)
 {
-    Records moved;
     QStringList failures;
-    for (const Item& item : MoveBatch::onePerBundle(items)) {
-        try {
-            moved.push_back(std::invoke(move, m_quarantine, item, Date::now()));
-        } catch (const Error& error) {
-            failures += MoveBatch::failureLine(item.name, error);
-        }
-    }
+    const Records moved =
+        m_quarantine.moveAllToUnused(MoveBatch::onePerBundle(records), Date::now(), reportingTo(failures));
     if (!failures.isEmpty())
         setLastError(MoveBatch::failureReport(localizationKey("Couldn't move %lld plugin(s) to Unused.\n%@"),
                                               failures));
@@ -48,12 +64,12 @@ QSet<QString> ScanModel::moveAllToUnused(const std::vector<Item>& items, Move mo
 
 QSet<QString> ScanModel::performMoveToUnused(const std::vector<Plugin>& plugins, const QString& name)
 {
-    return moveAllToUnused(plugins, &Quarantine::moveToUnused, name);
+    return moveAllToUnused(mapped<Records>(plugins, &Quarantine::recordOf), name);
 }
 
 void ScanModel::reMoveForRedo(const Records& records, const QString& name)
 {
-    moveAllToUnused(records, &Quarantine::reQuarantine, name);
+    moveAllToUnused(records, name);
 }
 
 bool ScanModel::restore(const QuarantineRecord& record)
@@ -72,16 +88,11 @@ bool ScanModel::restore(const QuarantineRecord& record)
 
 void ScanModel::restoreForUndo(const Records& records, const QString& name)
 {
-    Records restored;
+    const CurrentRecords current(m_unused);
     QStringList failures;
-    for (const QuarantineRecord& record : records) {
-        try {
-            m_quarantine.restore(currentRecord(record, m_unused));
-            restored.push_back(record);
-        } catch (const Error& error) {
-            failures += MoveBatch::failureLine(record.name, error);
-        }
-    }
+    const Records restored = m_quarantine.restoreAll(
+        mapped<Records>(records, [&](const QuarantineRecord& record) { return current.of(record); }),
+        reportingTo(failures));
     if (!failures.isEmpty())
         setLastError(
             MoveBatch::failureReport(localizationKey("Couldn't restore %lld plugin(s).\n%@"), failures));

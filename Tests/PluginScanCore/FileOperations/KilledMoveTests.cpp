@@ -200,6 +200,81 @@ TEST_F(KilledMove, ToTheUnusedFolderAndBackLeavesNothingHiddenOnceTheBundlesVolu
     killRepeatedly(unusedKeeper(), "Unused folder, the bundle's volume away", 20, Paths::parent(item));
 }
 
+/// A batch saves the manifest once, after all its bundles have moved, so a kill falls among many moves
+/// that only their journals tell of, beside records that were there before.
+TEST_F(KilledMove, ABatchToTheUnusedFolderAndBackLosesNoBundleAndNoRecord)
+{
+    qputenv("QUENDREL_UNUSED", root.toUtf8());
+    const auto bundles = [this](const QString& folder) {
+        std::vector<Plugin> plugins;
+        for (int number = 1; number <= 12; ++number) {
+            const QString path = scratchPath(folder + "/Verb " + QString::number(number) + ".vst3");
+            writeBundle(path);
+            writeFile(path + "/Contents/Resources/Samples", QByteArray(256 * 1024, char('a' + number)));
+            plugins.push_back({.name = Paths::lastComponent(path), .path = path});
+        }
+        return plugins;
+    };
+    const auto startBatchAfresh = [&] {
+        FileTree::remove(root);
+        FileTree::remove(scratchPath("earlier"));
+        FileTree::remove(scratchPath("batch"));
+        for (const Plugin& plugin : bundles("earlier"))
+            unused.moveToUnused(plugin, Date::now());
+        return bundles("batch");
+    };
+    const auto wholeOf = [](const std::vector<Plugin>& plugins) {
+        return mapped<std::vector<QMap<QString, QByteArray>>>(
+            plugins, [](const Plugin& plugin) { return snapshot(plugin.path); });
+    };
+    const std::vector<Plugin> batch = startBatchAfresh();
+    const std::size_t earlierCount = unused.load().size();
+    const auto roundTrip = [&] {
+        unused.restoreAll(
+            unused.moveAllToUnused(mapped<std::vector<QuarantineRecord>>(batch, &Quarantine::recordOf),
+                                   Date::now(), {}),
+            {});
+    };
+    const auto duration = durationOf(roundTrip);
+    std::mt19937 random(45);
+    std::uniform_int_distribution<std::int64_t> moment(0, duration.count());
+
+    int listedInUnused = 0;
+    for (int run = 1; run <= 25 && !HasFailure(); ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        const auto wholeBundles = wholeOf(startBatchAfresh());
+        killWhileRepeating(std::chrono::microseconds(moment(random)), roundTrip);
+        startProgram();
+
+        EXPECT_THAT(workFilesBelow(root) + workFilesBelow(scratchPath("batch")), testing::IsEmpty());
+        const std::vector<QuarantineRecord> records = unused.load();
+        for (const QuarantineRecord& record : records)
+            EXPECT_TRUE(Files::exists(record.quarantinePath)) << record.quarantinePath.toStdString();
+        const auto earlierNow = filtered(records, [&](const QuarantineRecord& record) {
+            return record.originalPath.contains("/earlier/");
+        });
+        EXPECT_EQ(earlierNow.size(), earlierCount);
+        std::size_t listed = earlierNow.size();
+        for (std::size_t index = 0; index < batch.size(); ++index) {
+            QStringList places =
+                mapped<QStringList>(filtered(records,
+                                             [&](const QuarantineRecord& record) {
+                                                 return record.originalPath == batch[index].path;
+                                             }),
+                                    &QuarantineRecord::quarantinePath);
+            listed += std::size_t(places.size());
+            listedInUnused += int(places.size());
+            if (Files::exists(batch[index].path, Links::noFollow))
+                places.append(batch[index].path);
+            ASSERT_THAT(places, testing::SizeIs(1)) << batch[index].path.toStdString();
+            EXPECT_EQ(snapshot(places.first()), wholeBundles[index]);
+        }
+        EXPECT_EQ(records.size(), listed);
+    }
+    std::cout << "Unused folder, a batch: " << listedInUnused
+              << " of the batch's bundles were found in Unused" << std::endl;
+}
+
 TEST_F(KilledMove, IntoTheQuarantineAndBackLeavesTheInstallerWholeInOnePlaceAndNothingHidden)
 {
     qputenv("QUENDREL_DOWNLOADS_QUARANTINE", root.toUtf8());
