@@ -3,12 +3,14 @@
 #include "Helpers/Model/ModelHarness.h"
 #include "Helpers/Screens/ScreenTest.h"
 #include "Helpers/Sessions.h"
+#include "QuendrelApp/Appearance/Kit.h"
 #include "QuendrelApp/Insights/SessionCompareView.h"
 #include "QuendrelApp/Insights/SessionExports.h"
 #include "QuendrelApp/Insights/SessionTable.h"
 #include "QuendrelApp/Library/ContentView.h"
 
 #include <QApplication>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace wexla;
@@ -179,6 +181,188 @@ void compareSessionPDFs(bench::Figures& figures)
     }
 }
 
+// The list's own costs, in lists as long as the largest libraries, beside the same list where the part
+// that bounds them has nothing to do.
+
+/// A header over each hundred rows, all of one height class, as the library's long lists are.
+std::vector<ListRow> longList(int count, const std::function<QString(int)>& idOf)
+{
+    std::vector<ListRow> rows;
+    rows.reserve(std::size_t(count));
+    for (int index = 0; index < count; ++index) {
+        const QString id = idOf(index);
+        rows.push_back({.id = id,
+                        .content = [id] { return Cells::text(id, {.lines = 2}); },
+                        .kind = index % 100 == 0 ? ListRow::Kind::header : ListRow::Kind::row,
+                        .heightClass = 0});
+    }
+    return rows;
+}
+
+/// The user drags the scroll bar there from `from` and lets go.
+void restAt(RowList& list, int position, int from)
+{
+    QScrollBar& bar = *list.verticalScrollBar();
+    bar.setSliderDown(true);
+    bar.setValue(from);
+    bar.setValue(position);
+    bar.setSliderDown(false);
+}
+
+/// Drags the list until the row stands first, from a pixel above.
+void restAtRow(RowList& list, const QString& id)
+{
+    const int top = list.rowRect(id).top() + list.verticalScrollBar()->value();
+    restAt(list, top, top - 1);
+}
+
+/// Near the top of 100,000 rows, which then lose every row from the one seen first on: while that row is
+/// away, a resize and a change of a row cost what they cost in the rows that are left with the row there.
+void compareChangesWhileTheRowIsAway(bench::Figures& figures)
+{
+    const std::vector<ListRow> all = longList(100'000, [](int index) { return QString::number(index); });
+    const std::vector<ListRow> left(all.begin(), all.begin() + 1050);
+    std::vector<ListRow> oneMore = left;
+    oneMore.insert(oneMore.begin() + 1, longList(1, [](int) { return QString("new"); }).front());
+
+    RowList away("away");
+    test::showWindow(away, {700, 400});
+    away.setRows(all);
+    test::flushEvents();
+    restAtRow(away, "1050");
+    away.setRows(left);
+    test::flushEvents();
+    RowList there("there");
+    test::showWindow(there, {700, 400});
+    there.setRows(left);
+    test::flushEvents();
+    restAtRow(there, "1000");
+    if (there.verticalScrollBar()->value() == 0)
+        throw Error("The list whose row is there stands at its top.");
+
+    // Many times over, so that a sample is long enough that one interruption cannot double it.
+    constexpr int steps = 20;
+    const auto resizes = [](RowList& list) {
+        for (int step = 0; step < steps; ++step) {
+            list.resize(700, 390);
+            list.resize(700, 400);
+        }
+    };
+    const auto changes = [&](RowList& list) {
+        for (int step = 0; step < steps; ++step) {
+            list.setRows(oneMore);
+            list.setRows(left);
+        }
+    };
+    bench::Rounds rounds;
+    const auto resizeThere = rounds.add([&] { resizes(there); }, test::flushEvents);
+    const auto resizeAway = rounds.add([&] { resizes(away); }, test::flushEvents);
+    const auto changeThere = rounds.add([&] { changes(there); }, test::flushEvents);
+    const auto changeAway = rounds.add([&] { changes(away); }, test::flushEvents);
+    rounds.run(15);
+    const QString gone = "of 1,050 rows while the 98,950 from the one seen first are gone";
+    figures.compare("resize " + gone, rounds, resizeAway, 3, "with that row there", resizeThere);
+    figures.compare("a row in and out " + gone, rounds, changeAway, 3, "with that row there", changeThere);
+}
+
+/// The `setRows` that brings back 13 rows near the end of 100,000 after the user's Undo, which shows what
+/// came back, beside the same change by a rescan.
+void compareTheChangeAfterAnUndo(bench::Figures& figures)
+{
+    // With ids as long as the paths of the bundles that the library lists.
+    const std::vector<ListRow> all = longList(100'000, [](int index) {
+        return QString("/Library/Audio/Plug-Ins/Components/Vendor %1/Plug-in %2.component")
+            .arg(index / 100)
+            .arg(index);
+    });
+    std::vector<ListRow> without = all;
+    without.erase(without.end() - 20, without.end() - 7);
+
+    RowList list("list");
+    test::showWindow(list, {700, 400});
+    const auto takeAway = [&] {
+        test::flushEvents();
+        list.setRows(without);
+        restAt(list, 0, 1);
+    };
+    bench::Rounds rounds;
+    const auto byScan = rounds.addPrepared(takeAway, [&] { list.setRows(all); });
+    const auto byUndo = rounds.addPrepared(
+        [&] {
+            takeAway();
+            list.showWhatComesBack();
+        },
+        [&] { list.setRows(all); });
+    rounds.run(15);
+    figures.compare("13 rows back among 100,000 by Undo", rounds, byUndo, 1.5, "the same by a rescan",
+                    byScan);
+}
+
+std::vector<ListRow> rowsOf(const QStringList& ids)
+{
+    std::vector<ListRow> rows;
+    rows.reserve(std::size_t(ids.size()));
+    for (const QString& id : ids)
+        rows.push_back({.id = id, .content = {}});
+    return rows;
+}
+
+QStringList numbered(int first, int count, const QString& prefix = {})
+{
+    QStringList ids;
+    for (int number = first; number < first + count; ++number)
+        ids << prefix + QString::number(number);
+    return ids;
+}
+
+/// Finding each of 10,000 ids in the table of a list after many changes, beside a table made afresh for
+/// the same rows.
+void compareIDTablesAfterChanges(bench::Figures& figures)
+{
+    const QStringList ids = numbered(0, 10'000);
+    struct Changes {
+        const char* what;
+        int count;
+        std::function<QStringList(int change)> rows;
+    };
+    const std::vector<Changes> cases{
+        // Far more than the table carries.
+        {"200 times a row in or out", 200,
+         [&](int change) { return change % 2 == 0 ? ids + QStringList{"extra"} : ids; }},
+        // Each a good part of the list, as many as the table carries.
+        {"32 times the last third of the rows another", 32,
+         [&](int change) {
+             return ids.mid(0, 6'600) + numbered(0, 3'400, QString("other %1 ").arg(change));
+         }},
+    };
+    for (const Changes& changes : cases) {
+        QStringList shown = ids;
+        RowsByID carried(rowsOf(shown));
+        for (int change = 0; change < changes.count; ++change) {
+            const QStringList next = changes.rows(change);
+            carried = carried.carriedOver(RowsChange::between(rowsOf(shown), rowsOf(next)), rowsOf(next));
+            shown = next;
+        }
+        const RowsByID fresh(rowsOf(shown));
+        const auto found = [&](const RowsByID& table) {
+            return std::ranges::count_if(ids, [&](const QString& id) { return table.contains(id); });
+        };
+        if (found(carried) != found(fresh))
+            throw Error(QString("The table after ") + changes.what + " finds other rows than a fresh one.");
+        // Many times over, so that a sample is long enough that one interruption cannot double it.
+        const auto findAll = [&](const RowsByID& table) {
+            for (int pass = 0; pass < 20; ++pass)
+                found(table);
+        };
+        bench::Rounds rounds;
+        const auto baseline = rounds.add([&] { findAll(fresh); });
+        const auto measured = rounds.add([&] { findAll(carried); });
+        rounds.run(15);
+        figures.compare(QString("the ids of 10,000 rows found after ") + changes.what, rounds, measured, 3,
+                        "in a table made afresh", baseline);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -194,5 +378,9 @@ int main(int argc, char** argv)
     compareSessionChecks(figures);
     compareSessionPDFs(figures);
     figures.limit("peak memory", bench::peakMegabytes(), 300, "MB");
+    // After the peak memory of the window, which they do not share.
+    compareChangesWhileTheRowIsAway(figures);
+    compareTheChangeAfterAnUndo(figures);
+    compareIDTablesAfterChanges(figures);
     return figures.exitStatus();
 }

@@ -1,7 +1,6 @@
 #include "Helpers/Screens/ScreenTest.h"
 #include "QuendrelApp/Appearance/Kit.h"
 
-#include <QElapsedTimer>
 #include <QScrollBar>
 #include <QTest>
 
@@ -12,19 +11,6 @@ namespace wexla::test {
 namespace {
 
 using Kind = ListRow::Kind;
-
-/// The least time that the step takes in a few tries, in milliseconds.
-double fastestOf(const std::function<void()>& step)
-{
-    double fastest = std::numeric_limits<double>::max();
-    for (int trial = 0; trial < 5; ++trial) {
-        QElapsedTimer timer;
-        timer.start();
-        step();
-        fastest = std::min(fastest, double(timer.nsecsElapsed()) / 1e6);
-    }
-    return fastest;
-}
 
 class RowListTest : public ScreenTest {
 protected:
@@ -1433,70 +1419,6 @@ TEST_F(RowListTest, RowsThatComeBackAfterTheUndoIsDoneKeepThePlace)
         flushEvents();
         EXPECT_EQ(list.verticalScrollBar()->value(), 0);
     }
-}
-
-TEST_F(RowListTest, WhileTheRowSeenFirstAndAllAfterItAreGoneAChangeCostsWhatTheRowsLeftCost)
-{
-    // Near the top of a long list, which then loses its rows from there on.
-    showNumberedRows(100'000);
-    flushEvents();
-    QScrollBar& bar = *list.verticalScrollBar();
-    const auto restAtRow = [&](const QString& id) { restAt(contentTop(id), contentTop(id) - 1); };
-    restAtRow("1050");
-    std::vector<ListRow> left(list.rows().begin(), list.rows().begin() + 1050);
-    list.setRows(left);
-    flushEvents();
-    std::vector<ListRow> oneMore = left;
-    oneMore.insert(oneMore.begin() + 1, row("new"));
-    const auto steps = [&] {
-        return std::pair(fastestOf([&] {
-                             list.resize(700, 390);
-                             list.resize(700, 400);
-                         }),
-                         fastestOf([&] {
-                             list.setRows(oneMore);
-                             list.setRows(left);
-                         }));
-    };
-    const auto [resizeAway, changeAway] = steps();
-    // The same rows, with the place on a row that is there.
-    restAtRow("1000");
-    ASSERT_GT(bar.value(), 0);
-    const auto [resize, change] = steps();
-    EXPECT_LT(resizeAway, 3 * resize + 0.2) << resize;
-    EXPECT_LT(changeAway, 3 * change + 0.2) << change;
-}
-
-TEST_F(RowListTest, InALongListTheChangeAfterAnUndoCostsAboutAsMuchAsAnyOther)
-{
-    // With ids as long as the paths of the bundles that the library lists.
-    std::vector<ListRow> all;
-    for (int index = 0; index < 100'000; ++index) {
-        all.push_back(row(QString("/Library/Audio/Plug-Ins/Components/Vendor %1/Plug-in %2.component")
-                              .arg(index / 100)
-                              .arg(index),
-                          index % 100 == 0 ? Kind::header : Kind::row));
-        all.back().heightClass = 0;
-    }
-    std::vector<ListRow> without = all;
-    without.erase(without.end() - 20, without.end() - 7);
-    const auto cameBack = [&](bool byUndo) {
-        double fastest = std::numeric_limits<double>::max();
-        for (int trial = 0; trial < 5; ++trial) {
-            list.setRows(without);
-            restAt(0, 1);
-            if (byUndo)
-                list.showWhatComesBack();
-            QElapsedTimer timer;
-            timer.start();
-            list.setRows(all);
-            fastest = std::min(fastest, double(timer.nsecsElapsed()) / 1e6);
-        }
-        return fastest;
-    };
-    const double byUndo = cameBack(true);
-    const double byScan = cameBack(false);
-    EXPECT_LT(byUndo, 1.5 * byScan + 1) << byScan;
 }
 
 } // namespace wexla::test

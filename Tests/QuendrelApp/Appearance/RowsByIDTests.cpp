@@ -1,8 +1,6 @@
 #include "Helpers/Testing.h"
 #include "QuendrelApp/Appearance/Cells/RowsByID.h"
 
-#include <QElapsedTimer>
-
 #include <random>
 
 namespace wexla::test {
@@ -119,50 +117,6 @@ TEST(RowsByIDTest, ManyChangesOfARowOrARunAreFoundAsAFreshTableFindsThem)
         const QStringList faults = misplaced(table, next, everyID);
         ASSERT_EQ(faults, QStringList()) << "after change " << change;
         ids = next;
-    }
-}
-
-TEST(RowsByIDTest, AfterManyChangesTheTableFindsRowsAboutAsFastAsAFreshOne)
-{
-    const QStringList ids = numbered(0, 10'000);
-    struct Changes {
-        const char* what;
-        std::function<QStringList(int change)> rows;
-    };
-    const std::vector<Changes> cases{
-        // Far more than the table carries.
-        {"a row in and out, one at a time",
-         [&](int change) { return change % 2 == 0 ? ids + QStringList{"extra"} : ids; }},
-        // Each a good part of the list.
-        {"the last third of the rows another, again and again",
-         [&](int change) {
-             return ids.mid(0, 6'600) + numbered(0, 3'400, QString("other %1 ").arg(change));
-         }},
-    };
-    const auto findingAll = [&](const RowsByID& table) {
-        double fastest = std::numeric_limits<double>::max();
-        for (int trial = 0; trial < 5; ++trial) {
-            QElapsedTimer timer;
-            timer.start();
-            int found = 0;
-            for (const QString& id : ids)
-                found += table.contains(id) ? 1 : 0;
-            EXPECT_GE(found, 6'600);
-            fastest = std::min(fastest, double(timer.nsecsElapsed()));
-        }
-        return fastest;
-    };
-    for (const Changes& changes : cases) {
-        SCOPED_TRACE(changes.what);
-        QStringList shown = ids;
-        RowsByID table(rowsOf(shown));
-        for (int change = 0; change < 200; ++change) {
-            const QStringList next = changes.rows(change);
-            table = table.carriedOver(RowsChange::between(rowsOf(shown), rowsOf(next)), rowsOf(next));
-            shown = next;
-        }
-        const double fresh = findingAll(RowsByID(rowsOf(shown)));
-        EXPECT_LT(findingAll(table), 2 * fresh) << fresh / 1e6 << " ms fresh";
     }
 }
 
