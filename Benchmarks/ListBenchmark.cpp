@@ -540,14 +540,34 @@ constexpr std::size_t listFigure = 0;
 constexpr std::size_t firstSliceFigure = 1;
 const std::size_t builtFigure = growthFigures.size() - 1;
 
+/// A step that takes a second or more at the largest size has a steady median in a few rounds, where
+/// the lists' rounds would spend most of a measurement on it.
+constexpr int stepRounds = 3;
+
 /// A time held to that of another figure at the same size, for work whose growth the rule cannot judge.
 struct ShareFigure {
+    /// In a measurement, each is timed in the lists' rounds, beside the builds, or in rounds of its own.
+    enum class Timing { withLists, withBuilds, alone };
+
     std::function<QString(std::size_t size)> name;
     std::function<qsizetype(ListedLibrary&)> sample;
     double limit;
     /// `listFigure` or `builtFigure`.
     std::size_t baseline;
-    qsizetype samplesPerMeasurement;
+    Timing timing = Timing::withLists;
+
+    qsizetype samplesPerMeasurement() const
+    {
+        switch (timing) {
+        case Timing::withLists:
+            return rounds + 1;
+        case Timing::withBuilds:
+            return buildRounds;
+        case Timing::alone:
+            return stepRounds + 1;
+        }
+        return 0;
+    }
 };
 
 QString baselineName(std::size_t figure, std::size_t size)
@@ -577,7 +597,6 @@ std::vector<ShareFigure> makeShareFigures()
                 },
             .limit = 1,
             .baseline = listFigure,
-            .samplesPerMeasurement = rounds + 1,
         },
         // After a change to the update results, or a tick of "Hide paid upgrades", the model finds the
         // offered rows by each result's id, a long text, before the marks' rows. Clean code takes a
@@ -591,7 +610,6 @@ std::vector<ShareFigure> makeShareFigures()
             .sample = [](ListedLibrary& library) { return library.findOfferedUpdates(); },
             .limit = 4,
             .baseline = listFigure,
-            .samplesPerMeasurement = rounds + 1,
         },
         // The Updates screen makes its rows again after each change: a product for each pending update,
         // grouped by vendor, and those set aside. It reads each product's result and marks by key, and
@@ -604,7 +622,6 @@ std::vector<ShareFigure> makeShareFigures()
             .sample = [](ListedLibrary& library) { return library.showUpdates(); },
             .limit = 6,
             .baseline = listFigure,
-            .samplesPerMeasurement = rounds + 1,
         },
         // A move to Unused or to the Trash makes the inventory again but for its sorts. Over a tenfold
         // its copies of every row outgrow the caches as lookups do, so it is held to a scan's build,
@@ -617,7 +634,7 @@ std::vector<ShareFigure> makeShareFigures()
             .sample = [](ListedLibrary& library) { return library.move(); },
             .limit = 1,
             .baseline = builtFigure,
-            .samplesPerMeasurement = buildRounds,
+            .timing = ShareFigure::Timing::withBuilds,
         },
         // After every check and every change of the inventory the model sums up which products the checks
         // have verified, by product and vendor. Clean code takes 44 to 65 lists; a search of the product
@@ -630,7 +647,7 @@ std::vector<ShareFigure> makeShareFigures()
             .sample = [](ListedLibrary& library) { return library.summarizeVerification(); },
             .limit = 120,
             .baseline = listFigure,
-            .samplesPerMeasurement = rounds + 1,
+            .timing = ShareFigure::Timing::alone,
         },
         // The Downloads scan after each scan of the library matches each installer of a real Downloads
         // folder, whose number does not grow with the library, to the plug-ins' names. Clean code takes 27
@@ -644,7 +661,7 @@ std::vector<ShareFigure> makeShareFigures()
             .sample = [](ListedLibrary& library) { return library.scanDownloads(); },
             .limit = 250,
             .baseline = listFigure,
-            .samplesPerMeasurement = rounds + 1,
+            .timing = ShareFigure::Timing::alone,
         },
         // Every change of the inventory indexes its rows again, by id, product and vendor. Clean code takes
         // 15 to 21 lists; a search of the vendors met so far for each row takes 58 at a hundred thousand.
@@ -653,7 +670,7 @@ std::vector<ShareFigure> makeShareFigures()
             .sample = [](ListedLibrary& library) { return library.indexRows(); },
             .limit = 35,
             .baseline = listFigure,
-            .samplesPerMeasurement = rounds + 1,
+            .timing = ShareFigure::Timing::alone,
         },
         // Every scan and every move carries the update results over to the rows that it leaves. Clean code
         // takes 7 to 19 lists; a search of the new ids for each earlier row takes hundreds.
@@ -666,21 +683,37 @@ std::vector<ShareFigure> makeShareFigures()
             .sample = [](ListedLibrary& library) { return library.carryUpdates(); },
             .limit = 100,
             .baseline = listFigure,
-            .samplesPerMeasurement = rounds + 1,
+            .timing = ShareFigure::Timing::alone,
         },
     };
 }
 
 const std::vector<ShareFigure> shareFigures = makeShareFigures();
-constexpr std::size_t moveFigure = 3;
 
-/// The lists of the smaller sizes are made afresh; `largest` is that of the largest.
+/// A home of its own for these plug-ins, such as a `ListedLibrary`. Its set-up scans them through the
+/// model, whose harness stops waiting after half a minute; a step that slow fails the bench there.
+template <class Home>
+std::unique_ptr<Home> madeHome(const std::vector<Plugin>& plugins)
+{
+    try {
+        return std::make_unique<Home>(plugins);
+    } catch (const Error& error) {
+        throw Error(
+            formatString("Setting up %lld plug-ins: %@", {std::ssize(plugins), QString(error.what())}));
+    }
+}
+
+/// Making the largest list takes some ten seconds, so every measurement draws the same one, made when
+/// it is first needed.
+using LargestLibrary = std::function<ListedLibrary&()>;
+
+/// The lists of the smaller sizes are made afresh; `largest` gives that of the largest.
 struct Libraries {
-    Libraries(const BySize<std::vector<Plugin>>& plugins, ListedLibrary& largest)
+    Libraries(const BySize<std::vector<Plugin>>& plugins, const LargestLibrary& largest)
     {
         for (std::size_t size = 0; size + 1 < sizes.size(); ++size)
-            at[size] = made.emplace_back(std::make_unique<ListedLibrary>(plugins[size])).get();
-        at.back() = &largest;
+            at[size] = made.emplace_back(madeHome<ListedLibrary>(plugins[size])).get();
+        at.back() = &largest();
     }
 
     std::vector<std::unique_ptr<ListedLibrary>> made;
@@ -706,7 +739,7 @@ Paired addPaired(bench::Rounds& timed, const Libraries& libraries, const BySize<
 }
 
 Measurement measure(const BySize<std::vector<Plugin>>& plugins, const BySize<PlainSort>& plainSorts,
-                    ListedLibrary& largest)
+                    const LargestLibrary& largest)
 {
     const Libraries libraries(plugins, largest);
 
@@ -735,17 +768,35 @@ Measurement measure(const BySize<std::vector<Plugin>>& plugins, const BySize<Pla
         choices.push_back(
             addPaired(timed, libraries, plainSorts, growthFigures[firstSliceFigure + index].sample, true));
     }
+    // The builds take too long for rounds of their own, and start cold, as a scan's does.
+    bench::Rounds builds;
+    bench::Rounds steps;
+    const auto roundsOf = [&](const ShareFigure& figure) -> bench::Rounds& {
+        switch (figure.timing) {
+        case ShareFigure::Timing::withLists:
+            return timed;
+        case ShareFigure::Timing::withBuilds:
+            return builds;
+        case ShareFigure::Timing::alone:
+            return steps;
+        }
+        throw Error("A share figure is timed nowhere.");
+    };
     std::vector<BySize<bench::Rounds::Piece>> shared(shareFigures.size());
     std::vector<BySize<qsizetype>> sharedUnits(shareFigures.size());
-    for (std::size_t index = 0; index < shareFigures.size(); ++index) {
-        if (index == moveFigure)
-            continue;
-        for (std::size_t size = 0; size < sizes.size(); ++size) {
-            shared[index][size] =
-                timed.add([&library = *libraries.at[size], &units = sharedUnits[index][size],
-                           &sample = shareFigures[index].sample] { units = sample(library); });
+    const auto addShares = [&](ShareFigure::Timing timing) {
+        for (std::size_t index = 0; index < shareFigures.size(); ++index) {
+            if (shareFigures[index].timing != timing)
+                continue;
+            for (std::size_t size = 0; size < sizes.size(); ++size) {
+                shared[index][size] =
+                    roundsOf(shareFigures[index])
+                        .add([&library = *libraries.at[size], &units = sharedUnits[index][size],
+                              &sample = shareFigures[index].sample] { units = sample(library); });
+            }
         }
-    }
+    };
+    addShares(ShareFigure::Timing::withLists);
     const auto collatorSort = timed.add([&] {
         QStringList sorted = names;
         std::sort(sorted.begin(), sorted.end(), std::cref(collator));
@@ -755,14 +806,11 @@ Measurement measure(const BySize<std::vector<Plugin>>& plugins, const BySize<Pla
         sorts[size] = timed.add([&plainSort = plainSorts[size]] { plainSort.sort(); });
     timed.run(rounds);
 
-    // The builds take too long for rounds of their own, and start cold, as a scan's does.
-    bench::Rounds builds;
+    addShares(ShareFigure::Timing::alone);
+    steps.run(stepRounds);
+
     const Paired built = addPaired(builds, libraries, plainSorts, growthFigures[builtFigure].sample);
-    for (std::size_t size = 0; size < sizes.size(); ++size) {
-        shared[moveFigure][size] =
-            builds.add([&library = *libraries.at[size], &units = sharedUnits[moveFigure][size],
-                        &sample = shareFigures[moveFigure].sample] { units = sample(library); });
-    }
+    addShares(ShareFigure::Timing::withBuilds);
     builds.run(buildRounds, bench::Rounds::Start::cold);
 
     Measurement measured{.collatorSort = timed.median(collatorSort)};
@@ -788,7 +836,7 @@ Measurement measure(const BySize<std::vector<Plugin>>& plugins, const BySize<Pla
     measured.growths.push_back(judged(builds, built, plainSorts));
 
     for (std::size_t index = 0; index < shareFigures.size(); ++index) {
-        const bench::Rounds& rounds = index == moveFigure ? builds : timed;
+        const bench::Rounds& rounds = roundsOf(shareFigures[index]);
         BySize<bench::Milliseconds>& times = measured.shares.emplace_back();
         for (std::size_t size = 0; size < sizes.size(); ++size)
             times[size] = rounds.median(shared[index][size]) / double(sharedUnits[index][size]);
@@ -837,9 +885,8 @@ void reportFirstLook(bench::Figures& figures, const GrowthFigure& figure,
 }
 
 bool isFarPastAtFirstLook(bench::Figures& figures, const BySize<std::vector<Plugin>>& plugins,
-                          const BySize<PlainSort>& plainSorts, ListedLibrary& largest)
+                          const BySize<PlainSort>& plainSorts, const LargestLibrary& largest)
 {
-    const Libraries libraries(plugins, largest);
     BySize<bench::Milliseconds> sort;
     for (std::size_t size = 0; size < sizes.size(); ++size)
         sort[size] = fastestOfThree([&] { plainSorts[size].sort(); }) / plainSorts[size].sortsPerSample();
@@ -847,8 +894,13 @@ bool isFarPastAtFirstLook(bench::Figures& figures, const BySize<std::vector<Plug
     std::vector<BySize<bench::Milliseconds>> times(growthFigures.size());
     bench::Milliseconds measurementsTime{};
     const QString farPast = formatString("more than %g times its limit", {farPastLimit});
+    // Each list is made when the look reaches its size, so that a step far past its limit at a smaller
+    // size stops the bench before the largest is set up, which such a step could make take minutes.
+    std::vector<std::unique_ptr<ListedLibrary>> smaller;
     for (std::size_t size = 0; size < sizes.size(); ++size) {
-        ListedLibrary& library = *libraries.at[size];
+        ListedLibrary& library = size + 1 < sizes.size()
+                                     ? *smaller.emplace_back(madeHome<ListedLibrary>(plugins[size]))
+                                     : largest();
         for (std::size_t index = 0; index < growthFigures.size(); ++index) {
             const GrowthFigure& figure = growthFigures[index];
             qsizetype units = 0;
@@ -863,7 +915,7 @@ bool isFarPastAtFirstLook(bench::Figures& figures, const BySize<std::vector<Plug
         for (const ShareFigure& figure : shareFigures) {
             qsizetype units = 0;
             const bench::Milliseconds sample = fastestOfThree([&] { units = figure.sample(library); });
-            measurementsTime += sample * double(figure.samplesPerMeasurement * measurementCount);
+            measurementsTime += sample * double(figure.samplesPerMeasurement() * measurementCount);
             const bench::Milliseconds time = sample / double(units);
             const bench::Milliseconds baseline = times[figure.baseline][size];
             if (time / baseline > farPastLimit * figure.limit) {
@@ -896,8 +948,8 @@ bool isFarPastAtFirstLook(bench::Figures& figures, const BySize<std::vector<Plug
 
 /// What a click runs through the model, whole, in a home of its own: a move to Unused of one bundle, and
 /// of a batch of a hundredth of the library, with Unused already holding the records of a fiftieth; and a
-/// new list from a selection of a tenth. Each is undone, untimed, before the next, so that every sample
-/// starts from the same library.
+/// new list from a selection of a tenth. Each is undone before the next, so that every sample starts
+/// from the same library; only the Undo of the batch is timed.
 class WholeSteps {
 public:
     explicit WholeSteps(std::vector<Plugin> plugins) : m_selection(everyNth(plugins, 10))
@@ -928,13 +980,18 @@ public:
     qsizetype batchSize() const { return std::ssize(m_batch); }
     qsizetype recordCount() { return std::ssize(m_harness.model().unused()); }
 
-    bench::Milliseconds moveOne() { return moved(m_one); }
-    bench::Milliseconds moveBatch() { return moved(m_batch); }
-    /// The Undo of the batch, with the scan that finds its bundles again.
-    bench::Milliseconds undoBatch()
+    bench::Milliseconds moveOne()
     {
-        moved(m_batch, false);
-        return timed([&] { m_harness.undo(); });
+        const bench::Milliseconds time = moved(m_one);
+        m_harness.undo();
+        return time;
+    }
+
+    /// The move of the batch, and its Undo with the scan that finds its bundles again.
+    std::pair<bench::Milliseconds, bench::Milliseconds> moveBatchAndUndo()
+    {
+        const bench::Milliseconds move = moved(m_batch);
+        return {move, timed([&] { m_harness.undo(); })};
     }
 
     qsizetype selectionSize() const { return std::ssize(m_selection); }
@@ -951,7 +1008,7 @@ public:
     }
 
 private:
-    bench::Milliseconds moved(const std::vector<Plugin>& plugins, bool isUndone = true)
+    bench::Milliseconds moved(const std::vector<Plugin>& plugins)
     {
         ScanModel& model = m_harness.model();
         const auto records = std::ssize(model.unused());
@@ -961,8 +1018,6 @@ private:
                         + model.lastError().value_or(
                             formatString("%lld records before, %lld after, of %lld bundles",
                                          {records, std::ssize(model.unused()), std::ssize(plugins)})));
-        if (isUndone)
-            m_harness.undo();
         return time;
     }
 
@@ -989,36 +1044,39 @@ void judgeWholeSteps(bench::Figures& figures, const BySize<std::vector<Plugin>>&
                      const BySize<PlainSort>& plainSorts)
 {
     constexpr int repeats = 3;
-    const std::array<std::pair<const char*, bench::Milliseconds (WholeSteps::*)()>, 4> kinds{{
-        {"a move to Unused of one bundle", &WholeSteps::moveOne},
-        {"a move to Unused of %@", &WholeSteps::moveBatch},
-        {"the Undo of a move to Unused of %@", &WholeSteps::undoBatch},
-        {"a new list of %@", &WholeSteps::makeList},
-    }};
+    enum Kind { one, batch, undo, list };
+    constexpr std::array kinds{"a move to Unused of one bundle", "a move to Unused of %@",
+                               "the Undo of a move to Unused of %@", "a new list of %@"};
     std::array<BySize<bench::Milliseconds>, kinds.size()> times;
     BySize<bench::Milliseconds> sort;
     BySize<QString> shapes;
     BySize<QString> batchNames;
     BySize<QString> selectionNames;
     for (std::size_t size = 0; size < sizes.size(); ++size) {
-        WholeSteps moves(plugins[size]);
+        const std::unique_ptr<WholeSteps> moves = madeHome<WholeSteps>(plugins[size]);
         shapes[size] =
-            formatString("%lld records in Unused, %@ plug-ins", {moves.recordCount(), sizeTexts[size]});
-        batchNames[size] = formatString("%lld bundles", {moves.batchSize()});
-        selectionNames[size] = formatString("%lld selected plug-ins", {moves.selectionSize()});
-        for (std::size_t kind = 0; kind < kinds.size(); ++kind) {
-            times[kind][size] = bench::Milliseconds::max();
-            for (int repeat = 0; repeat < repeats; ++repeat)
-                times[kind][size] = std::min(times[kind][size], std::invoke(kinds[kind].second, moves));
+            formatString("%lld records in Unused, %@ plug-ins", {moves->recordCount(), sizeTexts[size]});
+        batchNames[size] = formatString("%lld bundles", {moves->batchSize()});
+        selectionNames[size] = formatString("%lld selected plug-ins", {moves->selectionSize()});
+        for (auto& kind : times)
+            kind[size] = bench::Milliseconds::max();
+        const auto keepFastest = [&](Kind kind, bench::Milliseconds time) {
+            times[kind][size] = std::min(times[kind][size], time);
+        };
+        for (int repeat = 0; repeat < repeats; ++repeat) {
+            keepFastest(one, moves->moveOne());
+            const auto [move, itsUndo] = moves->moveBatchAndUndo();
+            keepFastest(batch, move);
+            keepFastest(undo, itsUndo);
+            keepFastest(list, moves->makeList());
         }
         sort[size] = fastestOfThree([&] { plainSorts[size].sort(); }) / plainSorts[size].sortsPerSample();
     }
     for (std::size_t kind = 0; kind < kinds.size(); ++kind) {
         for (std::size_t from = 0; from < tenfolds; ++from) {
             const auto name = [&](std::size_t size) {
-                const QString& shape =
-                    kinds[kind].second == &WholeSteps::makeList ? selectionNames[size] : batchNames[size];
-                return formatString("%@, %@", {formatString(kinds[kind].first, {shape}), shapes[size]});
+                const QString& shape = kind == list ? selectionNames[size] : batchNames[size];
+                return formatString("%@, %@", {formatString(kinds[kind], {shape}), shapes[size]});
             };
             // Over the first tenfold the disk's own costs and the fixed work of a change take most of the
             // time, and one move of ten bundles swings too far to judge by.
@@ -1040,11 +1098,9 @@ Measurement middle(std::vector<Measurement> measurements,
     return measurements[measurements.size() / 2];
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+/// Returns the exit status: whether a figure missed its limit.
+int judgeAll()
 {
-    const QCoreApplication application(argc, argv);
     BySize<std::vector<Plugin>> plugins;
     for (std::size_t size = 0; size < sizes.size(); ++size)
         plugins[size] = bench::makeLibrary(sizes[size], bench::Vendors::someGrowing);
@@ -1054,13 +1110,16 @@ int main(int argc, char** argv)
     // sorted slower for it, while those of a thousand still fit the cache: the sort's growth, and the
     // limit with it, rose by about a tenth.
     const BySize<PlainSort> plainSorts{PlainSort(plugins[0]), PlainSort(plugins[1]), PlainSort(plugins[2])};
-    // Making the largest list takes some ten seconds, so every measurement draws the same one.
-    ListedLibrary largest(plugins.back());
+    std::unique_ptr<ListedLibrary> largestList;
+    const LargestLibrary largest = [&]() -> ListedLibrary& {
+        if (!largestList)
+            largestList = madeHome<ListedLibrary>(plugins.back());
+        return *largestList;
+    };
 
     bench::Figures figures;
     if (isFarPastAtFirstLook(figures, plugins, plainSorts, largest))
         return figures.exitStatus();
-    judgeWholeSteps(figures, plugins, plainSorts);
 
     // A shared machine changes pace over seconds, and the rows of ten thousand feel it more than those
     // of a thousand, so rounds within one measurement do not even it out. The verdict is that of the
@@ -1100,5 +1159,22 @@ int main(int argc, char** argv)
                             figure.baseline == builtFigure ? byShare.built[size] : byShare.redraw[size]);
         }
     }
+    // Last, as their homes of a hundred thousand bundles and records leave the heap in pieces, among
+    // which the lists of ten thousand plug-ins that each measurement makes would lie spread out.
+    judgeWholeSteps(figures, plugins, plainSorts);
     return figures.exitStatus();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const QCoreApplication application(argc, argv);
+    try {
+        return judgeAll();
+    } catch (const Error& error) {
+        // Such as a scan so slow that the model's harness stopped waiting for it.
+        std::cout << "FAIL  " << error.what() << std::endl;
+        return 1;
+    }
 }
