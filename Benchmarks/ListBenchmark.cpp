@@ -892,15 +892,43 @@ bool isFarPastAtFirstLook(bench::Figures& figures, const BySize<std::vector<Plug
         sort[size] = fastestOfThree([&] { plainSorts[size].sort(); }) / plainSorts[size].sortsPerSample();
 
     std::vector<BySize<bench::Milliseconds>> times(growthFigures.size());
+    // Reports the growth that is furthest past its limit over the first `tenfoldsSeen`, if one is.
+    const auto isPastOver = [&](std::size_t tenfoldsSeen, const QString& reason) {
+        double worstShare = 0;
+        std::pair<std::size_t, std::size_t> worst;
+        for (std::size_t index = 0; index < growthFigures.size(); ++index) {
+            for (std::size_t from = 0; from < tenfoldsSeen; ++from) {
+                const double share = growth(times[index], from) / growthLimit(sort, from);
+                if (share > worstShare)
+                    std::tie(worstShare, worst) = std::tuple(share, std::pair(index, from));
+            }
+        }
+        if (worstShare > 1)
+            reportFirstLook(figures, growthFigures[worst.first], times[worst.first], sort, worst.second,
+                            reason);
+        return worstShare > 1;
+    };
+
     bench::Milliseconds measurementsTime{};
     const QString farPast = formatString("more than %g times its limit", {farPastLimit});
     // Each list is made when the look reaches its size, so that a step far past its limit at a smaller
     // size stops the bench before the largest is set up, which such a step could make take minutes.
     std::vector<std::unique_ptr<ListedLibrary>> smaller;
     for (std::size_t size = 0; size < sizes.size(); ++size) {
-        ListedLibrary& library = size + 1 < sizes.size()
-                                     ? *smaller.emplace_back(madeHome<ListedLibrary>(plugins[size]))
-                                     : largest();
+        ListedLibrary* made = nullptr;
+        try {
+            made = size + 1 < sizes.size()
+                       ? smaller.emplace_back(madeHome<ListedLibrary>(plugins[size])).get()
+                       : &largest();
+        } catch (const Error& error) {
+            // A step that makes a set-up outlast the harness's wait has shown at the smaller sizes.
+            if (isPastOver(size - std::min<std::size_t>(size, 1),
+                           formatString("past its limit, and the set-up that followed failed (%@)",
+                                        {QString(error.what())})))
+                return true;
+            throw;
+        }
+        ListedLibrary& library = *made;
         for (std::size_t index = 0; index < growthFigures.size(); ++index) {
             const GrowthFigure& figure = growthFigures[index];
             qsizetype units = 0;
@@ -926,24 +954,10 @@ bool isFarPastAtFirstLook(bench::Figures& figures, const BySize<std::vector<Plug
             }
         }
     }
-    if (measurementsTime < measurementsBudget)
-        return false;
-
-    double worstShare = 0;
-    std::pair<std::size_t, std::size_t> worst;
-    for (std::size_t index = 0; index < growthFigures.size(); ++index) {
-        for (std::size_t from = 0; from < tenfolds; ++from) {
-            const double share = growth(times[index], from) / growthLimit(sort, from);
-            if (share > worstShare)
-                std::tie(worstShare, worst) = std::tuple(share, std::pair(index, from));
-        }
-    }
-    if (worstShare <= 1)
-        return false;
-    reportFirstLook(figures, growthFigures[worst.first], times[worst.first], sort, worst.second,
-                    formatString("past its limit, and the measurements would take %.0f minutes",
-                                 {measurementsTime / std::chrono::minutes(1)}));
-    return true;
+    return measurementsTime >= measurementsBudget
+           && isPastOver(tenfolds,
+                         formatString("past its limit, and the measurements would take %.0f minutes",
+                                      {measurementsTime / std::chrono::minutes(1)}));
 }
 
 /// What a click runs through the model, whole, in a home of its own: a move to Unused of one bundle, and
