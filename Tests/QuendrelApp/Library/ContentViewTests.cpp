@@ -183,9 +183,14 @@ TEST_F(ContentViewTest, TheWindowAnswersWhileABatchMovesToUnusedAndTheSelectionK
     model().undoManager()->undo();
     flushEvents();
     EXPECT_EQ(timesShown("Restoring from Unused… 0 of 2"), 1);
+    // Another list meanwhile is no list that the Undo has changed.
+    find<QLineEdit>(content(), "librarySearch").clear();
+    flushEvents();
+    EXPECT_EQ(library().selection().ids, QSet<QString>{idOf("Bravo")});
     otherInstance->release();
     settleWindow();
     EXPECT_THAT(installedNames(), ElementsAre("Alpha", "Alpha", "Charlie", "Delta"));
+    EXPECT_EQ(selectedNames(), (QStringList{"Charlie", "Delta"}));
 }
 
 TEST_F(ContentViewTest, UninstallingACardTakesEveryFormatAndCanBeUndone)
