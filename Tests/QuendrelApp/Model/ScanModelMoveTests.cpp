@@ -141,6 +141,19 @@ TEST_P(EitherMoveTest, ABundleMovesOnceWithAllItsPlugins)
     EXPECT_EQ(model().lastError(), std::nullopt);
 }
 
+TEST_P(EitherMoveTest, ARedoThatMovesNothingLeavesNothingToUndo)
+{
+    remove({plugin("Comp")});
+    undo();
+    FileTree::remove(comp);
+
+    redo();
+
+    EXPECT_THAT(model().lastError(), Optional(HasText("Comp: File no longer exists")));
+    EXPECT_FALSE(model().undoManager()->canUndo());
+    EXPECT_FALSE(model().undoManager()->canRedo());
+}
+
 TEST_P(EitherMoveTest, RedoSparesWhatTheUserHasInstalledSince)
 {
     remove({plugin("Comp"), plugin("Verb")});
