@@ -1026,7 +1026,11 @@ private:
     {
         ScanModel& model = m_harness.model();
         const auto records = std::ssize(model.unused());
-        const bench::Milliseconds time = timed([&] { model.performMoveToUnused(plugins, "Move"); });
+        // The move ends off the main thread; the step is whole once the inventory has changed too.
+        const bench::Milliseconds time = timed([&] {
+            model.performMoveToUnused(plugins, "Move");
+            m_harness.settle();
+        });
         if (model.lastError() || std::ssize(model.unused()) != records + std::ssize(plugins))
             throw Error("The move to Unused failed: "
                         + model.lastError().value_or(

@@ -27,6 +27,7 @@ private:
     std::vector<Plugin> m_plugins;
 
     Label* m_count;
+    Button* m_moveToUnused;
     Button* m_uninstall;
     Button* m_star;
 };

@@ -7,6 +7,7 @@
 #include "QuendrelApp/Library/LibraryControls.h"
 #include "QuendrelApp/Library/LibraryView.h"
 #include "QuendrelApp/Library/ModelAlerts.h"
+#include "QuendrelApp/Library/MoveProgress.h"
 #include "QuendrelApp/Library/Sidebar.h"
 #include "QuendrelApp/Library/SlidingPane.h"
 #include "QuendrelApp/Library/ToolbarButtons.h"
@@ -37,7 +38,8 @@ ContentView::ContentView(ScanModel& model, const ScreenServices& services, QWidg
       m_controls(new LibraryControls(model)),
       m_inspectorToggle(toolbarButton("inspectorToggle", "sidebar.right", {},
                                       [this] { setInspectorShown(!m_inspectorPane->isOpen()); })),
-      m_header(new ScreenHeader({m_controls, m_screenControls, m_inspectorToggle}, {m_sidebarToggle})),
+      m_header(new ScreenHeader({new MoveProgress(model), m_controls, m_screenControls, m_inspectorToggle},
+                                {m_sidebarToggle})),
       m_library(new LibraryView(model, services)), m_screenHost(widget(stack({}), "screen")),
       m_inspector(new DetailView(model, services))
 {

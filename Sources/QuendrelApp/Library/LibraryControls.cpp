@@ -22,7 +22,7 @@ LibraryControls::LibraryControls(ScanModel& model)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
     model.observe(Change::inventory | Change::scanning | Change::libraryList | Change::namedLists
-                      | Change::trash,
+                      | Change::trash | Change::unusedMove,
                   this, [this] { showState(); });
     showState();
 }
@@ -88,7 +88,7 @@ Button* LibraryControls::makeExportMenu()
 void LibraryControls::showState()
 {
     m_batch->setVisible(m_model.namedList(m_filter.listID()).has_value());
-    m_batch->setEnabled(!m_model.isUninstalling());
+    m_batch->setEnabled(!m_model.isMovingPlugins());
     m_export->setEnabled(!m_model.exportRows().empty());
     m_rescan->setEnabled(!m_model.isScanning());
     m_rescanProgress->setVisible(m_model.isScanning() && !m_model.plugins().empty());

@@ -106,6 +106,7 @@ void LibraryView::connectViews()
 {
     connect(m_chips, &FormatChipsBar::formatChosen, this, [this](std::optional<PluginFormat> format) {
         m_formatFilter = format;
+        m_shownBeforeUndo.reset();
         showList();
     });
 
@@ -114,6 +115,7 @@ void LibraryView::connectViews()
     connect(m_table, &PluginTableView::sortRequested, this, [this](SortKey key, bool ascending) {
         m_query.sortKey = key;
         m_query.ascending = ascending;
+        m_shownBeforeUndo.reset();
         refresh();
     });
 
@@ -130,6 +132,7 @@ void LibraryView::refresh()
 
 void LibraryView::refreshFromTop()
 {
+    m_shownBeforeUndo.reset();
     m_table->verticalScrollBar()->setValue(0);
     m_cards->showTop();
     refresh();

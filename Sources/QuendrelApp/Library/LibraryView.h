@@ -64,7 +64,8 @@ private:
     /// The chip chosen in a named list. It narrows the table alone.
     std::optional<PluginFormat> m_formatFilter;
     Selection m_selection;
-    /// From the user's own Undo or Redo until the list that it changes is shown.
+    /// From the user's own Undo or Redo until the list that it changes is shown, or the user asks for
+    /// another: what comes back later, with a scan or at the end of a move, is announced again then.
     std::optional<PluginRows> m_shownBeforeUndo;
 
     FormatChipsBar* m_chips;

@@ -35,7 +35,7 @@ void LibraryView::showCardMenu(const QString& id, const QPoint& position)
                  .title = localized("Uninstall (Move to Trash)…"),
                  .symbol = "trash",
                  .destructive = true,
-                 .enabled = !m_model.isUninstalling()},
+                 .enabled = !m_model.isMovingPlugins()},
                 [this, targets, adoptCard] {
                     adoptCard();
                     Q_EMIT uninstallRequested(pluginsOf(targets));

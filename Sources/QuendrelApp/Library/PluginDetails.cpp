@@ -4,6 +4,7 @@
 #include "PluginScanCore/Inventory/VendorCatalog.h"
 #include "QuendrelApp/Library/BundleMates.h"
 #include "QuendrelApp/Library/DetailView.h"
+#include "QuendrelApp/Library/MoveProgress.h"
 #include "QuendrelApp/Library/UpdateBlock.h"
 #include "QuendrelApp/Model/VendorDisplayStore.h"
 #include "QuendrelApp/Vault/LicenseSection.h"
@@ -57,6 +58,7 @@ PluginDetails::PluginDetails(ScanModel& model, const ScreenServices& services, D
     model.observe(Change::inventory | Change::pins | Change::stars | Change::updates | Change::licenses
                       | Change::trash,
                   this, [this] { showPlugin(); });
+    model.observe(Change::unusedMove, this, [this] { showActions(); });
 }
 
 void PluginDetails::setPlugin(const Plugin& plugin)
@@ -153,7 +155,7 @@ QLayout* PluginDetails::makeFields()
 
 QLayout* PluginDetails::makeActions()
 {
-    auto* moveToUnused = new Button(
+    m_moveToUnused = new Button(
         {.name = "moveToUnused",
          .title = localized("Move to Unused…"),
          .symbol = "archivebox",
@@ -176,7 +178,7 @@ QLayout* PluginDetails::makeActions()
     m_hideVendor = new Button({.name = "hideVendor", .symbol = "eye.slash", .small = true}, [this] {
         Q_EMIT m_inspector.hideVendorRequested(std::optional(m_plugin.manufacturer));
     });
-    return column({moveToUnused, m_uninstall, hideProduct, m_hideVendor});
+    return column({m_moveToUnused, m_uninstall, hideProduct, m_hideVendor, new MoveProgress(m_model)});
 }
 
 void PluginDetails::showPlugin()
@@ -187,9 +189,15 @@ void PluginDetails::showPlugin()
     showFields();
     showProtection();
     showLicenseSection();
-    m_uninstall->setEnabled(!m_model.isUninstalling());
+    showActions();
     m_hideVendor->setTitle(
         localized("Hide all from %@", VendorCatalog::canonicalName(m_plugin.manufacturer)));
+}
+
+void PluginDetails::showActions()
+{
+    m_moveToUnused->setEnabled(!m_model.isMovingPlugins());
+    m_uninstall->setEnabled(!m_model.isMovingPlugins());
 }
 
 void PluginDetails::showHeader()

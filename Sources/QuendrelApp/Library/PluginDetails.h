@@ -30,6 +30,7 @@ private:
     QLayout* makeActions();
 
     void showPlugin();
+    void showActions();
     void showHeader();
     void showFields();
     void showProtection();
@@ -68,6 +69,7 @@ private:
     SelectableLabel* m_path = nullptr;
     Button* m_reveal = nullptr;
 
+    Button* m_moveToUnused = nullptr;
     Button* m_uninstall = nullptr;
     Button* m_hideVendor = nullptr;
 };

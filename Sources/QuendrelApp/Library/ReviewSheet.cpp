@@ -1,6 +1,7 @@
 #include "QuendrelApp/Library/ReviewSheet.h"
 
 #include "QuendrelApp/Library/BundleMates.h"
+#include "QuendrelApp/Library/MoveProgress.h"
 #include "QuendrelApp/Library/PathCell.h"
 #include "Support/Collections.h"
 
@@ -71,7 +72,7 @@ ReviewSheet::ReviewSheet(const Review& review, ScanModel& model, QWidget* parent
     addCancelButton();
     m_confirm = addButton({.name = "confirm", .kind = ButtonKind::destructive}, [this] { confirmTapped(); });
 
-    model.observe(Change::trash, this, [this] { showState(); });
+    model.observe(Change::trash | Change::unusedMove, this, [this] { showState(); });
     showState();
 }
 
@@ -97,15 +98,21 @@ qsizetype ReviewSheet::checkedBundleCount() const
 
 void ReviewSheet::moveCheckedPlugins()
 {
+    m_hasMoved = true;
+    if (destination() == Destination::unused) {
+        m_model.performMoveToUnused(checkedPlugins(), localized("Move to Unused"), this,
+                                    [this](const QSet<QString>& ids) {
+                                        Q_EMIT moved(ids);
+                                        showState();
+                                    });
+        return showState();
+    }
+
     // Hundreds of bundles hold up the window for seconds, and it must not seem to wait for the user.
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const QScopeGuard restoreCursor(&QGuiApplication::restoreOverrideCursor);
     repaint();
-
-    Q_EMIT moved(destination() == Destination::unused
-                     ? m_model.performMoveToUnused(checkedPlugins(), localized("Move to Unused"))
-                     : m_model.performUninstallToTrash(checkedPlugins(), localized("Uninstall")));
-    m_hasMoved = true;
+    Q_EMIT moved(m_model.performUninstallToTrash(checkedPlugins(), localized("Uninstall")));
     showState();
 }
 
@@ -138,14 +145,24 @@ void ReviewSheet::toggle(const Plugin& plugin)
     showState();
 }
 
+QString ReviewSheet::progressText() const
+{
+    if (m_waitingNote)
+        return *m_waitingNote;
+    if (const std::optional<ScanModel::UnusedMove>& move = m_model.unusedMove())
+        return unusedMoveText(*move);
+    return localized("Moving to Trash…");
+}
+
 void ReviewSheet::showState()
 {
-    // Bundles that need authorisation are still on their way when the model returns.
-    if (m_hasMoved && !m_model.isUninstalling())
+    // A move to Unused, and bundles that need authorisation, are still on their way when the model
+    // returns.
+    if (m_hasMoved && !m_model.isMovingPlugins())
         return accept();
 
-    const bool isBusy = m_waitingNote || m_model.isUninstalling();
-    m_progressNote->setText(m_waitingNote.value_or(localized("Moving to Trash…")));
+    const bool isBusy = m_waitingNote || m_model.isMovingPlugins();
+    m_progressNote->setText(progressText());
     m_progress->setVisible(isBusy);
     m_list->setEnabled(!isBusy);
     setDismissible(!isBusy);

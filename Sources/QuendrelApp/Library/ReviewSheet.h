@@ -31,7 +31,7 @@ protected:
 
     Destination destination() const { return m_destination; }
     qsizetype checkedCount() const;
-    /// Closes the sheet once the move has ended.
+    /// Closes the sheet once the move has ended, and says until then how far it has got.
     void moveCheckedPlugins();
     /// With a note the sheet shows it as its progress, and can be neither changed nor closed.
     void setWaiting(const std::optional<QString>& note);
@@ -42,6 +42,7 @@ private:
     qsizetype checkedBundleCount() const;
     bool isChecked(const Plugin& plugin) const;
     void toggle(const Plugin& plugin);
+    QString progressText() const;
     void showState();
 
     ScanModel& m_model;

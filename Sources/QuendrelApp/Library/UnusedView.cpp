@@ -34,6 +34,8 @@ UnusedView::UnusedView(ScanModel& model, const ScreenServices&, QWidget* parent)
     // Before the refresh that the same change brings.
     model.observe(Change::undone, this, [this] { m_list->showWhatComesBack(); });
     model.observe(Change::unused, this, [this] { showRecords(); });
+    // The buttons are drawn afresh, and refuse while a move runs.
+    model.observe(Change::unusedMove | Change::trash, this, [this] { m_list->viewport()->update(); });
     showRecords();
 }
 
@@ -58,10 +60,13 @@ Cell UnusedView::recordCell(const QuarantineRecord& record)
         pathCell(record.originalPath, Tint::tertiary),
         Cells::text(localized("moved %@", record.movedAt), {TextRole::caption2, Tint::tertiary}),
     });
-    return Cells::row({std::move(description).growing(),
-                       Cells::button({.name = "restore", .title = localized("Restore"), .small = true},
-                                     [this, record] { m_model.restore(record); })},
-                      {.spacing = Metrics::roomy, .alignment = Qt::AlignTop});
+    return Cells::row(
+        {std::move(description).growing(), Cells::button({.name = "restore",
+                                                          .title = localized("Restore"),
+                                                          .small = true,
+                                                          .enabled = !m_model.isMovingPlugins()},
+                                                         [this, record] { m_model.restore(record); })},
+        {.spacing = Metrics::roomy, .alignment = Qt::AlignTop});
 }
 
 } // namespace wexla

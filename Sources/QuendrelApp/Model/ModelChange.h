@@ -39,8 +39,11 @@ enum class Change {
     /// `undoManager`, what it can do, and the two menu titles.
     undo = 1 << 19,
     /// The user's own Undo or Redo took its steps. It comes with the changes that they made, and again with
-    /// the scan that finds the plug-ins that they put back.
+    /// the move to Unused that they started, as it ends, and with the scan that finds the plug-ins that
+    /// they put back.
     undone = 1 << 20,
+    /// `unusedMove`, and so `isMovingPlugins`.
+    unusedMove = 1 << 21,
 };
 
 Q_DECLARE_FLAGS(Changes, Change)

@@ -76,9 +76,15 @@ void ScanModel::setUndoManager(UndoManager* manager)
         connect(manager, &UndoManager::changed, this, announceUndo);
         connect(manager, &QObject::destroyed, this, announceUndo);
         connect(manager, &UndoManager::performed, this, [this] { announce(Change::undone); });
-        manager->setSuspended(isUninstalling());
     }
+    suspendUndoWhileMoving();
     announce(Change::undo);
+}
+
+void ScanModel::suspendUndoWhileMoving()
+{
+    if (m_undoManager)
+        m_undoManager->setSuspended(isMovingPlugins());
 }
 
 QString ScanModel::undoMenuTitle() const

@@ -74,7 +74,7 @@ public:
     // Undo
 
     /// The main window hands over its manager when it is shown or activated. It is held weakly, and
-    /// can neither undo nor redo while `isUninstalling`.
+    /// can neither undo nor redo while `isMovingPlugins`.
     void setUndoManager(UndoManager* manager);
     UndoManager* undoManager() const { return m_undoManager; }
     QString undoMenuTitle() const;
@@ -82,7 +82,9 @@ public:
 
     // The inventory
 
-    /// Returns at once, and does nothing while a scan runs.
+    /// Returns at once, and does nothing while a scan runs. While a move to or from Unused runs, the
+    /// scan waits for it to end, and one that ends meanwhile runs again then: until then the Unused folder
+    /// is locked and its records are about to change.
     void scan();
     bool isScanning() const { return m_isScanning; }
     bool hasCompletedScan() const { return m_hasCompletedScan; }
@@ -209,23 +211,44 @@ public:
     bool setManualUpToDate(const QString& productKey, const std::optional<QString>& version,
                            const QString& name);
 
-    // The Unused folder and the Trash. A bundle moves once, and takes all its plug-ins with it.
+    // The Unused folder and the Trash. A bundle moves once, and takes all its plug-ins with it. One move
+    // runs at a time, and none starts while `isMovingPlugins`.
+
+    /// A batch moving into the Unused folder or out of it, by a move, its Undo or its Redo.
+    struct UnusedMove {
+        enum class Direction { in, out };
+
+        Direction direction = Direction::in;
+        /// How many of the bundles have been tried so far, of how many.
+        qsizetype tried = 0;
+        qsizetype total = 0;
+
+        bool operator==(const UnusedMove&) const = default;
+    };
+    using MoveCompletion = std::function<void(const QSet<QString>& ids)>;
 
     const std::vector<QuarantineRecord>& unused() const { return m_unused; }
     /// While the Unused folder's records cannot be read, what to say in their place: `unused` is then
     /// empty, though bundles may lie in the folder.
     std::optional<UnreadableRecords> unreadableUnused() const;
-    /// Returns the ids of the plug-ins that left the inventory.
-    QSet<QString> performMoveToUnused(const std::vector<Plugin>& plugins, const QString& name);
-    /// The plug-in comes back with the scan that this starts.
+    /// Returns at once. The bundles move on the background thread while `unusedMove` tells how far they
+    /// have got, and all is published when they have; then `moved` runs, if `context` still lives, with
+    /// the ids of the plug-ins that left the inventory. Moves nothing, and reports no ids, while
+    /// `isMovingPlugins`.
+    void performMoveToUnused(const std::vector<Plugin>& plugins, const QString& name,
+                             const QObject* context = nullptr, MoveCompletion moved = {});
+    /// Nothing while no move to or from Unused runs.
+    const std::optional<UnusedMove>& unusedMove() const { return m_unusedMove; }
+    /// The plug-in comes back with the scan that this starts. Refused while `isMovingPlugins`.
     bool restore(const QuarantineRecord& record);
 
     const std::vector<TrashRecord>& trashedUninstalls() const { return m_trashedUninstalls; }
     /// Returns the ids of the plug-ins that could be moved at once. If others need authorisation,
     /// `isUninstalling` is true on return, and the whole batch is published when that has ended.
-    /// Does nothing while `isUninstalling`.
+    /// Does nothing while `isMovingPlugins`.
     QSet<QString> performUninstallToTrash(const std::vector<Plugin>& plugins, const QString& name);
     bool isUninstalling() const { return m_runningTrashOperations > 0; }
+    bool isMovingPlugins() const { return isUninstalling() || m_unusedMove; }
 
     // Downloads; nothing here can be undone.
 
@@ -311,6 +334,7 @@ private:
     struct UpdatePass;
     struct PassOutcome;
     struct TrashOutcome;
+    struct UnusedOutcome;
     /// Changes the data and says whether it did.
     using DataChange = std::function<bool(UserData&)>;
 
@@ -341,6 +365,7 @@ private:
     qsizetype visibleCount(const Filter& filter) const;
     void rescanAfterRestore();
     void startScan();
+    void endScan(const ScanOutcome& outcome);
     void publishScan(const ScanOutcome& outcome);
     QSet<QString> vacatedPaths() const;
     void setInventory(Inventory inventory);
@@ -370,11 +395,32 @@ private:
     void updateDockBadge();
 
     // ScanModelUnused.cpp
-    QSet<QString> moveAllToUnused(const std::vector<QuarantineRecord>& records, const QString& name);
+    using UnusedMoveFinish =
+        std::function<void(const std::vector<QuarantineRecord>& moved, const QSet<QString>& ids)>;
+    void moveAllToUnused(const std::vector<QuarantineRecord>& records, UnusedMoveFinish finish);
     void restoreForUndo(const std::vector<QuarantineRecord>& records, const QString& name);
     void reMoveForRedo(const std::vector<QuarantineRecord>& records, const QString& name);
-    void finishRestore(const std::vector<QuarantineRecord>& restored, const QString& name);
+    void runUnusedMove(UnusedMove::Direction direction, const std::vector<QuarantineRecord>& records,
+                       std::function<void(const UnusedOutcome&)> finish);
+    void showUnusedMoveProgress(qsizetype tried);
+    void reportUnusedFailures(const QString& format, const QStringList& failures);
     void reloadUnused();
+
+    /// Runs the file work of a move on the background thread. Until its completion has run, no other
+    /// move starts and the undo manager waits; the completion runs even at quit, as bundles have moved.
+    template <class Outcome>
+    void runMove(std::function<Outcome()> work, std::function<void(Outcome)> completion)
+    {
+        m_background.run(
+            std::move(work),
+            [this, completion = std::move(completion)](Outcome outcome) {
+                completion(std::move(outcome));
+                suspendUndoWhileMoving();
+            },
+            BackgroundWork::AtQuit::deliver);
+        suspendUndoWhileMoving();
+    }
+    void suspendUndoWhileMoving();
 
     // ScanModelTrash.cpp
     template <class Item, class Move, class AuthorisedPass>
@@ -427,6 +473,8 @@ private:
     bool m_hasCompletedScan = false;
     bool m_isScanning = false;
     bool m_isScanSuperseded = false;
+    /// A scan was asked for, or ended, while a move to or from Unused ran, and runs once it has ended.
+    bool m_isScanWaiting = false;
     /// The next scan finds what an Undo or a Redo put back.
     bool m_isScanForUndo = false;
 
@@ -448,6 +496,7 @@ private:
     std::optional<QString> m_unreadableUnusedManifest;
     std::vector<TrashRecord> m_trashedUninstalls;
     int m_runningTrashOperations = 0;
+    std::optional<UnusedMove> m_unusedMove;
     std::optional<VaultTransferRun> m_vaultTransferRun;
 
     QStringList m_downloadsFolders;

@@ -56,17 +56,27 @@ void ScanModel::startScan()
 {
     publish(m_isScanning, true, Change::scanning);
     retireUpdateChecks();
+    if (m_unusedMove) {
+        m_isScanWaiting = true;
+        return;
+    }
     m_background.run(
         [scanPlugins = m_services.scanPlugins, digest = m_services.catalogSHA256] {
             return ScanOutcome{Inventory(scanPlugins().plugins),
                                CatalogRuntimeSnapshot::load(Date::now(), digest).health};
         },
-        [this](const ScanOutcome& outcome) {
-            if (std::exchange(m_isScanSuperseded, false))
-                startScan();
-            else
-                publishScan(outcome);
-        });
+        [this](const ScanOutcome& outcome) { endScan(outcome); });
+}
+
+void ScanModel::endScan(const ScanOutcome& outcome)
+{
+    // Publishing would wait for the lock of the Unused folder, whose records the move is changing.
+    if (m_unusedMove)
+        m_isScanWaiting = true;
+    else if (std::exchange(m_isScanSuperseded, false))
+        startScan();
+    else
+        publishScan(outcome);
 }
 
 void ScanModel::publishScan(const ScanOutcome& outcome)

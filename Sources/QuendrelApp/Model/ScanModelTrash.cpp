@@ -77,7 +77,7 @@ QSet<QString> ScanModel::moveAllToTrash(const std::vector<Item>& items, Move mov
 
 QSet<QString> ScanModel::performUninstallToTrash(const std::vector<Plugin>& plugins, const QString& name)
 {
-    if (isUninstalling())
+    if (isMovingPlugins())
         return {};
     return moveAllToTrash(plugins, &TrashUninstall::moveToTrash, &TrashUninstall::moveToTrashViaFinder,
                           [this, name](const TrashOutcome& outcome) { finishUninstall(outcome, name); });
@@ -167,20 +167,12 @@ void ScanModel::finishRestoreFromTrash(const TrashOutcome& outcome)
 void ScanModel::runTrashOperation(std::function<TrashOutcome()> work,
                                   std::function<void(TrashOutcome)> completion)
 {
-    const auto countOperations = [this](int difference) {
-        publish(m_runningTrashOperations, m_runningTrashOperations + difference, Change::trash);
-        if (m_undoManager)
-            m_undoManager->setSuspended(isUninstalling());
-    };
-    countOperations(+1);
+    publish(m_runningTrashOperations, m_runningTrashOperations + 1, Change::trash);
     // Bundles that moved are recorded even if the user has quit meanwhile.
-    m_background.run(
-        std::move(work),
-        [countOperations, completion = std::move(completion)](TrashOutcome outcome) {
-            countOperations(-1);
-            completion(std::move(outcome));
-        },
-        BackgroundWork::AtQuit::deliver);
+    runMove<TrashOutcome>(std::move(work), [this, completion = std::move(completion)](TrashOutcome outcome) {
+        publish(m_runningTrashOperations, m_runningTrashOperations - 1, Change::trash);
+        completion(std::move(outcome));
+    });
 }
 
 /// The bundles have moved whatever becomes of the save, so the published records change in any case.

@@ -82,6 +82,15 @@ void ModelHarness::scan()
     settle();
 }
 
+QSet<QString> ModelHarness::moveToUnused(const std::vector<Plugin>& plugins, const QString& name)
+{
+    QSet<QString> moved;
+    const QObject caller;
+    model().performMoveToUnused(plugins, name, &caller, [&](const QSet<QString>& ids) { moved = ids; });
+    settle();
+    return moved;
+}
+
 void ModelHarness::undo()
 {
     model().undoManager()->undo();

@@ -59,6 +59,8 @@ public:
     void settle();
     // Each of these settles afterwards.
     void scan();
+    /// Returns the ids that the move reports as it ends.
+    QSet<QString> moveToUnused(const std::vector<Plugin>& plugins, const QString& name = "Move");
     void undo();
     void redo();
     /// Quits, starts again and scans.

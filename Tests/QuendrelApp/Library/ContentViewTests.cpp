@@ -1,3 +1,5 @@
+#include "Helpers/Model/UnusedFolderLock.h"
+#include "Support/FileTree.h"
 #include "Support/Files.h"
 #include "WindowTest.h"
 
@@ -145,6 +147,52 @@ TEST_F(ContentViewTest, TabGoesThroughTheWindowAsItIsLaidOut)
     EXPECT_EQ(content().focusWidget()->objectName(), "hideVendor");
 }
 
+TEST_F(ContentViewTest, TheWindowAnswersWhileABatchMovesToUnusedAndTheSelectionKeepsWhatStayed)
+{
+    openSmallLibrary();
+    const auto timesShown = [this](const QString& text) {
+        return std::ranges::count(visibleTexts(content()), text);
+    };
+    // Its bundle is gone, so it cannot move.
+    FileTree::remove(plugin("Bravo").path);
+    clickTableRow(2);
+    clickTableRow(4, Qt::ShiftModifier);
+    ASSERT_EQ(selectedNames(), (QStringList{"Bravo", "Charlie", "Delta"}));
+    auto otherInstance = std::make_unique<UnusedFolderLock>();
+
+    click(content(), "batchUnused");
+    click(sheet(), "confirm");
+    flushEvents();
+    // In the window's header and in the inspector.
+    EXPECT_EQ(timesShown("Moving to Unused… 0 of 3"), 2);
+    for (const char* name : {"batchUnused", "batchUninstall"})
+        EXPECT_FALSE(find(content(), name).isEnabled()) << name;
+    EXPECT_FALSE(model().undoManager()->canUndo());
+    typeText(content(), "librarySearch", "char");
+    flushEvents();
+    EXPECT_THAT(tableNames(), ElementsAre("Charlie"));
+
+    otherInstance->release();
+    settleWindow();
+    EXPECT_FALSE(isShown(content(), "moveProgress"));
+    EXPECT_EQ(library().selection().ids, QSet<QString>{idOf("Bravo")});
+    EXPECT_THAT(model().lastError(), testing::Optional(HasText("Bravo: File no longer exists")));
+    pressKey(sheet(), Qt::Key_Escape);
+
+    otherInstance = std::make_unique<UnusedFolderLock>();
+    model().undoManager()->undo();
+    flushEvents();
+    EXPECT_EQ(timesShown("Restoring from Unused… 0 of 2"), 1);
+    // Another list meanwhile is no list that the Undo has changed.
+    find<QLineEdit>(content(), "librarySearch").clear();
+    flushEvents();
+    EXPECT_EQ(library().selection().ids, QSet<QString>{idOf("Bravo")});
+    otherInstance->release();
+    settleWindow();
+    EXPECT_THAT(installedNames(), ElementsAre("Alpha", "Alpha", "Charlie", "Delta"));
+    EXPECT_EQ(selectedNames(), (QStringList{"Charlie", "Delta"}));
+}
+
 TEST_F(ContentViewTest, UninstallingACardTakesEveryFormatAndCanBeUndone)
 {
     openSmallLibrary();
@@ -229,7 +277,7 @@ TEST_F(ContentViewTest, UnusedRecordsThatCannotBeReadAreSaidSoByTheScreenAndItsC
     EXPECT_THAT(visibleTexts(content()), testing::Not(Contains("No unused plugins")));
 
     // The bundle stays in the folder, and nothing writes over the file.
-    EXPECT_TRUE(model().performMoveToUnused({plugin("Bravo")}, "Move to Unused").isEmpty());
+    EXPECT_THAT(moveToUnused({plugin("Bravo")}), IsEmpty());
     settleWindow();
     EXPECT_THAT(model().lastError(), testing::Optional(HasText("Couldn't move 1 plugin(s) to Unused.")));
     pressKey(sheet(), Qt::Key_Escape);

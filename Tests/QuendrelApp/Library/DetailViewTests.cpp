@@ -204,6 +204,7 @@ TEST_F(Inspector, MovesThePluginThatTheQuestionNamed)
     press("moveToUnused");
     inspect(plugin("Comp"));
     click(sheet(), "confirm");
+    settle();
     EXPECT_THAT(installedNames(), ElementsAre("Comp", "Comp"));
 }
 
@@ -250,6 +251,7 @@ TEST_F(Inspector, ABundleThatCannotBeMovedStaysSelected)
 
     press("batchUnused");
     click(sheet(), "confirm");
+    settle();
 
     EXPECT_THAT(moved, ElementsAre(comp.id()));
     EXPECT_THAT(model().lastError().value_or(""), HasText("Verb"));

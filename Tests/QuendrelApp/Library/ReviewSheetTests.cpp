@@ -1,4 +1,5 @@
 #include "Helpers/Model/ModelHarness.h"
+#include "Helpers/Model/UnusedFolderLock.h"
 #include "Helpers/Screens/ScreenTest.h"
 #include "QuendrelApp/Library/ListBatchApplySheet.h"
 #include "QuendrelApp/Library/UninstallToTrashSheet.h"
@@ -160,6 +161,25 @@ TEST_F(ReviewSheets, ABatchMovesNothingUntilTheOwnerAuthenticates)
     EXPECT_EQ(currentSheet(), nullptr);
     EXPECT_THAT(installedNames(), ElementsAre("Comp"));
     EXPECT_EQ(model().unused().size(), 2U);
+}
+
+TEST_F(ReviewSheets, AMoveToUnusedShowsHowFarItHasGotAndClosesOnceItHasEnded)
+{
+    const QSet<QString> others{plugin("Left").id(), plugin("Right").id(), plugin("Verb").id()};
+    reviewBatch(ListBatchAction::keepOnlyList);
+    toggle("Comp");
+    UnusedFolderLock otherInstance;
+
+    click(sheet(), "confirm");
+    ASSERT_TRUE(waitUntil([&] { return model().isMovingPlugins(); }));
+    expectLocked("Moving to Unused… 0 of 2");
+    EXPECT_THAT(moved, IsEmpty());
+
+    otherInstance.release();
+    settle();
+    EXPECT_EQ(currentSheet(), nullptr);
+    EXPECT_EQ(moved, others);
+    EXPECT_THAT(installedNames(), ElementsAre("Comp"));
 }
 
 TEST_F(ReviewSheets, AnUninstallingBatchUsesTheTrash)

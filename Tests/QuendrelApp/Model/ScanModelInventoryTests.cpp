@@ -79,6 +79,7 @@ TEST_F(InventoryTest, ABundleMovedDuringAScanDoesNotComeBackWithIt)
     scanGate.waitForArrival();
 
     model().performMoveToUnused({plugin("Comp")}, "Move");
+    ASSERT_TRUE(waitUntil([&] { return !model().isMovingPlugins(); }));
     model().performUninstallToTrash({plugin("Verb")}, "Uninstall");
     scanGate.open();
     settle();
@@ -91,7 +92,7 @@ TEST_F(InventoryTest, AReinstalledPluginShowsDespiteItsOldRecord)
     install({.name = "Comp"});
     install({.name = "Verb"});
     scan();
-    model().performMoveToUnused({plugin("Comp")}, "Move");
+    moveToUnused({plugin("Comp")});
     model().performUninstallToTrash({plugin("Verb")}, "Uninstall");
 
     install({.name = "Comp"});
@@ -105,7 +106,7 @@ TEST_F(InventoryTest, ARestoreSupersedesTheScanThatMissedIt)
 {
     install({.name = "Verb"});
     scan();
-    model().performMoveToUnused({plugin("Verb")}, "Move");
+    moveToUnused({plugin("Verb")});
     scanGate.close();
     model().scan();
     scanGate.waitForArrival();
@@ -127,7 +128,7 @@ TEST_F(InventoryTest, TheLastCopyIsNoDuplicate)
     scan();
     EXPECT_EQ(model().duplicateCount(), 2);
 
-    model().performMoveToUnused({plugin("Verb")}, "Move");
+    moveToUnused({plugin("Verb")});
 
     EXPECT_EQ(model().duplicateCount(), 0);
     EXPECT_THAT(model().duplicateKeys(), IsEmpty());

@@ -1,5 +1,6 @@
 #include "Helpers/Disks.h"
 #include "Helpers/Model/ModelHarness.h"
+#include "Helpers/Model/UnusedFolderLock.h"
 #include "Support/Collections.h"
 #include "Support/FileTree.h"
 
@@ -53,28 +54,31 @@ protected:
 
 struct Destination {
     const char* name;
-    QSet<QString> (ScanModel::*move)(const std::vector<Plugin>&, const QString&);
+    QSet<QString> (*move)(ModelHarness&, const std::vector<Plugin>&);
     const char* moveFailure;
     const char* restoreFailure;
 };
 
 class EitherMoveTest : public MoveTest, public testing::WithParamInterface<Destination> {
 protected:
-    QSet<QString> remove(const std::vector<Plugin>& plugins)
-    {
-        return (model().*GetParam().move)(plugins, "Remove");
-    }
+    QSet<QString> remove(const std::vector<Plugin>& plugins) { return GetParam().move(*this, plugins); }
     std::size_t recordCount() { return model().unused().size() + model().trashedUninstalls().size(); }
 };
 
-INSTANTIATE_TEST_SUITE_P(, EitherMoveTest,
-                         testing::Values(Destination{"Unused", &ScanModel::performMoveToUnused,
-                                                     "Couldn't move 1 plugin(s) to Unused.\n",
-                                                     "Couldn't restore 1 plugin(s).\n"},
-                                         Destination{"Trash", &ScanModel::performUninstallToTrash,
-                                                     "Couldn't move 1 plugin(s) to the Trash.\n",
-                                                     "Couldn't restore 1 plugin(s) from the Trash.\n"}),
-                         [](const auto& each) { return each.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    , EitherMoveTest,
+    testing::Values(Destination{"Unused",
+                                [](ModelHarness& harness, const std::vector<Plugin>& plugins) {
+                                    return harness.moveToUnused(plugins, "Remove");
+                                },
+                                "Couldn't move 1 plugin(s) to Unused.\n", "Couldn't restore 1 plugin(s).\n"},
+                    Destination{"Trash",
+                                [](ModelHarness& harness, const std::vector<Plugin>& plugins) {
+                                    return harness.model().performUninstallToTrash(plugins, "Remove");
+                                },
+                                "Couldn't move 1 plugin(s) to the Trash.\n",
+                                "Couldn't restore 1 plugin(s) from the Trash.\n"}),
+    [](const auto& each) { return each.param.name; });
 
 } // namespace
 
@@ -137,6 +141,19 @@ TEST_P(EitherMoveTest, ABundleMovesOnceWithAllItsPlugins)
     EXPECT_EQ(model().lastError(), std::nullopt);
 }
 
+TEST_P(EitherMoveTest, ARedoThatMovesNothingLeavesNothingToUndo)
+{
+    remove({plugin("Comp")});
+    undo();
+    FileTree::remove(comp);
+
+    redo();
+
+    EXPECT_THAT(model().lastError(), Optional(HasText("Comp: File no longer exists")));
+    EXPECT_FALSE(model().undoManager()->canUndo());
+    EXPECT_FALSE(model().undoManager()->canRedo());
+}
+
 TEST_P(EitherMoveTest, RedoSparesWhatTheUserHasInstalledSince)
 {
     remove({plugin("Comp"), plugin("Verb")});
@@ -153,8 +170,7 @@ TEST_P(EitherMoveTest, RedoSparesWhatTheUserHasInstalledSince)
 
 TEST_F(MoveTest, ARestoreByHandAndTheMoveBeforeItCanBothBeUndone)
 {
-    model().performMoveToUnused({plugin("Comp")}, "Move to Unused");
-    settle();
+    moveToUnused({plugin("Comp")}, "Move to Unused");
     EXPECT_TRUE(model().restore(model().unused().front()));
     expectInstalled({"Comp", "Echo", "Verb"});
 
@@ -169,9 +185,61 @@ TEST_F(MoveTest, ARestoreByHandAndTheMoveBeforeItCanBothBeUndone)
     EXPECT_EQ(model().lastError(), std::nullopt);
 }
 
+TEST_F(MoveTest, ABatchToUnusedRunsOffTheMainThreadWhileNothingElseMovesOrScans)
+{
+    // A record to restore, and a step to undo.
+    moveToUnused({plugin("Echo")});
+    const QSet<QString> ids{plugin("Comp").id(), plugin("Verb").id()};
+    QSet<QString> moved{"not yet"};
+    QSet<QString> refused{"not yet"};
+    const QObject caller;
+    UnusedFolderLock otherInstance;
+
+    model().performMoveToUnused({plugin("Comp"), plugin("Verb")}, "Move", &caller,
+                                [&](const QSet<QString>& done) { moved = done; });
+    EXPECT_EQ(model().unusedMove(), (ScanModel::UnusedMove{ScanModel::UnusedMove::Direction::in, 0, 2}));
+    EXPECT_FALSE(model().undoManager()->canUndo());
+    model().performMoveToUnused({plugin("Comp")}, "Again", &caller,
+                                [&](const QSet<QString>& done) { refused = done; });
+    EXPECT_THAT(model().performUninstallToTrash({plugin("Comp")}, "Uninstall"), IsEmpty());
+    EXPECT_FALSE(model().restore(model().unused().front()));
+    scanGate.close();
+    model().scan();
+    drainEvents();
+    EXPECT_THAT(refused, IsEmpty());
+    EXPECT_EQ(moved, QSet<QString>{"not yet"});
+    EXPECT_TRUE(model().isScanning());
+
+    otherInstance.release();
+    scanGate.waitForArrival();
+    // The scan reads the disk once the batch has ended.
+    EXPECT_EQ(model().unusedMove(), std::nullopt);
+    EXPECT_EQ(moved, ids);
+    scanGate.open();
+    expectInstalled({});
+    EXPECT_THAT(model().unused(), SizeIs(3));
+    EXPECT_EQ(model().lastError(), std::nullopt);
+
+    undo();
+    expectInstalled({"Comp", "Verb"});
+}
+
+TEST_F(MoveTest, QuittingDuringABatchToUnusedFinishesIt)
+{
+    UnusedFolderLock otherInstance;
+    model().performMoveToUnused({plugin("Comp"), plugin("Verb")}, "Move");
+    ASSERT_TRUE(model().isMovingPlugins());
+    otherInstance.release();
+
+    restart();
+
+    expectInstalled({"Echo"});
+    EXPECT_THAT(model().unused(), SizeIs(2));
+}
+
 TEST_F(MoveTest, AFailedRestoreByHandLeavesTheRecord)
 {
-    model().performMoveToUnused({plugin("Comp")}, "Move to Unused");
+    moveToUnused({plugin("Comp")}, "Move to Unused");
     install({.name = "Comp"});
 
     EXPECT_FALSE(model().restore(model().unused().front()));

@@ -221,6 +221,7 @@ TEST_F(UpdateTest, AnAutomaticCheckOfAnEarlierInventoryPublishesNothing)
     const Plugin verb = plugin("Verb");
 
     model().performMoveToUnused({verb}, "Move");
+    ASSERT_TRUE(waitUntil([&] { return !model().isMovingPlugins(); }));
     https->release();
     settle();
 
