@@ -768,7 +768,8 @@ Measurement measure(const BySize<std::vector<Plugin>>& plugins, const BySize<Pla
         choices.push_back(
             addPaired(timed, libraries, plainSorts, growthFigures[firstSliceFigure + index].sample, true));
     }
-    // The builds take too long for rounds of their own, and start cold, as a scan's does.
+    // The builds take too long for rounds of their own, and start cold, as a scan's does. The slow steps
+    // have a few rounds of their own.
     bench::Rounds builds;
     bench::Rounds steps;
     const auto roundsOf = [&](const ShareFigure& figure) -> bench::Rounds& {
