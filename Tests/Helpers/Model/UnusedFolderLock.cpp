@@ -18,9 +18,11 @@ UnusedFolderLock::UnusedFolderLock()
     m_holder = std::jthread(
         [this, path = Paths::join(folder, "manifest.json.lock"), held = std::move(held)]() mutable {
             const FileLock lock(path);
+            m_isHeld = true;
             held.set_value();
             std::unique_lock guard(m_mutex);
             m_released.wait_for(guard, std::chrono::seconds(5), [this] { return m_isReleased; });
+            m_isHeld = false;
         });
     isHeld.wait();
 }

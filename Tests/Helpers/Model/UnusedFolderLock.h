@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -18,11 +19,14 @@ public:
     ~UnusedFolderLock() { release(); }
 
     void release();
+    /// Whether it holds the lock yet: a batch that kept the caller waiting for it has outlasted it.
+    bool isHeld() const { return m_isHeld; }
 
 private:
     std::mutex m_mutex;
     std::condition_variable m_released;
     bool m_isReleased = false;
+    std::atomic<bool> m_isHeld = false;
     std::jthread m_holder;
 };
 

@@ -197,6 +197,8 @@ TEST_F(MoveTest, ABatchToUnusedRunsOffTheMainThreadWhileNothingElseMovesOrScans)
 
     model().performMoveToUnused({plugin("Comp"), plugin("Verb")}, "Move", &caller,
                                 [&](const QSet<QString>& done) { moved = done; });
+    // The batch waits for the lock elsewhere, and the window's thread does not.
+    ASSERT_TRUE(otherInstance.isHeld());
     EXPECT_EQ(model().unusedMove(), (ScanModel::UnusedMove{ScanModel::UnusedMove::Direction::in, 0, 2}));
     EXPECT_FALSE(model().undoManager()->canUndo());
     model().performMoveToUnused({plugin("Comp")}, "Again", &caller,
@@ -228,6 +230,7 @@ TEST_F(MoveTest, QuittingDuringABatchToUnusedFinishesIt)
 {
     UnusedFolderLock otherInstance;
     model().performMoveToUnused({plugin("Comp"), plugin("Verb")}, "Move");
+    ASSERT_TRUE(otherInstance.isHeld());
     ASSERT_TRUE(model().isMovingPlugins());
     otherInstance.release();
 
