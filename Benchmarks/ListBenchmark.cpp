@@ -2,6 +2,8 @@
 #include "Harness/LargeLibrary.h"
 #include "Helpers/Disks.h"
 #include "Helpers/Model/ModelHarness.h"
+#include "List/Sizes.h"
+#include "List/WholeSteps.h"
 #include "PluginScanCore/FileOperations/DownloadsCleaner.h"
 #include "PluginScanCore/Updates/ProductVerification.h"
 #include "QuendrelApp/Updates/UpdateRows.h"
@@ -16,7 +18,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -24,37 +25,13 @@
 #include <vector>
 
 using namespace wexla;
+using namespace wexla::bench::list;
 
 namespace {
 
-/// The list is drawn at each size, and its growth is judged over each tenfold. Over the first, the
-/// caches take most of what the limit allows, so a quadratic step that makes ten thousand rows up to
-/// half as slow again can pass. From ten thousand rows to a hundred thousand such a step grows
-/// seventyfold or more, and the rest of the drawing some thirteenfold.
-constexpr auto sizes = std::to_array({1000, 10'000, 100'000});
-constexpr auto sizeTexts = std::to_array({"1,000", "10,000", "100,000"});
-constexpr std::size_t tenThousand = 1;
-/// Each sample of the smaller sizes draws as many rows, 5 to 10 ms of work, and one of the largest
-/// draws the list once. Samples of about one length are interrupted equally often on a busy machine,
-/// and one far above the scheduler's grain is not doubled by one interruption.
-constexpr int rowsPerSample = 50'000;
 constexpr int rounds = 11;
 constexpr int measurementCount = 5;
 constexpr auto searches = std::to_array({"", "e", "vintage verb", "nothing like it"});
-
-template <class Value>
-using BySize = std::array<Value, sizes.size()>;
-
-qsizetype repeatsPerSample(qsizetype size, int rows = rowsPerSample)
-{
-    return std::max<qsizetype>(1, rows / size);
-}
-
-std::vector<Plugin> everyNth(const std::vector<Plugin>& plugins, int step, int first = 0)
-{
-    int position = 0;
-    return filtered(plugins, [&](const Plugin&) { return position++ % step == first; });
-}
 
 QStringList productKeys(const std::vector<Plugin>& plugins)
 {
@@ -383,47 +360,6 @@ private:
     bool m_isAscending = false;
 };
 
-/// A stable sort of the name keys, as computed once per inventory: the same work at every size.
-class PlainSort {
-public:
-    explicit PlainSort(const std::vector<Plugin>& plugins)
-        : m_keys(mapped<std::vector<QCollatorSortKey>>(
-            plugins, [](const Plugin& plugin) { return Collation::key(plugin.name); }))
-    {}
-
-    qsizetype sortsPerSample() const { return repeatsPerSample(std::ssize(m_keys)); }
-
-    void sort() const
-    {
-        for (qsizetype count = 0; count < sortsPerSample(); ++count) {
-            std::vector<QCollatorSortKey> sorted = m_keys;
-            std::stable_sort(sorted.begin(), sorted.end());
-        }
-    }
-
-private:
-    std::vector<QCollatorSortKey> m_keys;
-};
-
-/// Ten times the rows no longer fit the caches that held a tenth of them, which slows every pass over
-/// them; most of all while other programs share the caches. A plain sort of the same keys in the same
-/// rounds shows by how much: beyond its own n log n, that growth is the machine's. The tenfold starts at
-/// `sizes[from]`.
-double growthLimit(const BySize<bench::Milliseconds>& sort, std::size_t from)
-{
-    const double small = sizes[from];
-    const double large = sizes[from + 1];
-    const double nLogN = large * std::log(large) / (small * std::log(small));
-    return std::round(15 * std::max(1.0, sort[from + 1] / sort[from] / nLogN) * 10) / 10;
-}
-
-double growth(const BySize<bench::Milliseconds>& times, std::size_t from)
-{
-    return times[from + 1] / times[from];
-}
-
-constexpr std::size_t tenfolds = sizes.size() - 1;
-
 /// A growth over one tenfold, beside its limit in the same round.
 struct Growth {
     bench::Milliseconds small;
@@ -690,19 +626,6 @@ std::vector<ShareFigure> makeShareFigures()
 
 const std::vector<ShareFigure> shareFigures = makeShareFigures();
 
-/// A home of its own for these plug-ins, such as a `ListedLibrary`. Its set-up scans them through the
-/// model, whose harness stops waiting after half a minute; a step that slow fails the bench there.
-template <class Home>
-std::unique_ptr<Home> madeHome(const std::vector<Plugin>& plugins)
-{
-    try {
-        return std::make_unique<Home>(plugins);
-    } catch (const Error& error) {
-        throw Error(
-            formatString("Setting up %lld plug-ins: %@", {std::ssize(plugins), QString(error.what())}));
-    }
-}
-
 /// Making the largest list takes some ten seconds, so every measurement draws the same one, made when
 /// it is first needed.
 using LargestLibrary = std::function<ListedLibrary&()>;
@@ -852,17 +775,6 @@ double share(const Measurement& measured, std::size_t figure, std::size_t size)
     return measured.shares[figure][size] / baseline / shareFigures[figure].limit;
 }
 
-bench::Milliseconds fastestOfThree(const std::function<void()>& work)
-{
-    bench::Milliseconds fastest = bench::Milliseconds::max();
-    for (int count = 0; count < 3; ++count) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        fastest = std::min<bench::Milliseconds>(fastest, std::chrono::steady_clock::now() - start);
-    }
-    return fastest;
-}
-
 /// A quadratic step in the refresh takes seconds a sample at the largest size, so that the measurements
 /// would take ten minutes or more. Before them, the fastest of three samples of each figure at each
 /// size, smallest first, gives a first look at its growth. Clean code takes well under three times its
@@ -959,154 +871,6 @@ bool isFarPastAtFirstLook(bench::Figures& figures, const BySize<std::vector<Plug
            && isPastOver(tenfolds,
                          formatString("past its limit, and the measurements would take %.0f minutes",
                                       {measurementsTime / std::chrono::minutes(1)}));
-}
-
-/// What a click runs through the model, whole, in a home of its own: a move to Unused of one bundle, and
-/// of a batch of a hundredth of the library, with Unused already holding the records of a fiftieth; and a
-/// new list from a selection of a tenth. Each is undone before the next, so that every sample starts
-/// from the same library; only the Undo of the batch is timed.
-class WholeSteps {
-public:
-    explicit WholeSteps(std::vector<Plugin> plugins) : m_selection(everyNth(plugins, 10))
-    {
-        // Only the moved bundles are files, and they lie in this home.
-        const auto size = std::ssize(plugins);
-        for (qsizetype index = 7; index < size; index += 100) {
-            Plugin& plugin = plugins[index];
-            plugin.path = test::writeBundle(test::scratchPath(
-                formatString("installed/%lld/%@", {index, Paths::lastComponent(plugin.path)})));
-            m_batch.push_back(plugin);
-        }
-        m_one = {m_batch[m_batch.size() / 2]};
-
-        // Written before the model starts, which reads the manifest then.
-        std::vector<QuarantineRecord> earlier;
-        for (qsizetype index = 0; index < size / 50; ++index) {
-            earlier.push_back(Quarantine::recordOf({.name = "Earlier",
-                                                    .path = test::writeBundle(test::scratchPath(formatString(
-                                                        "earlier/%lld/Earlier.vst3", {index})))}));
-        }
-        if (std::ssize(Quarantine().moveAllToUnused(earlier, Date::now(), {})) != size / 50)
-            throw Error("Unused lacks its earlier records.");
-        m_harness.setScanned(plugins);
-        m_harness.scan();
-    }
-
-    qsizetype batchSize() const { return std::ssize(m_batch); }
-    qsizetype recordCount() { return std::ssize(m_harness.model().unused()); }
-
-    bench::Milliseconds moveOne()
-    {
-        const bench::Milliseconds time = moved(m_one);
-        m_harness.undo();
-        return time;
-    }
-
-    /// The move of the batch, and its Undo with the scan that finds its bundles again.
-    std::pair<bench::Milliseconds, bench::Milliseconds> moveBatchAndUndo()
-    {
-        const bench::Milliseconds move = moved(m_batch);
-        return {move, timed([&] { m_harness.undo(); })};
-    }
-
-    qsizetype selectionSize() const { return std::ssize(m_selection); }
-
-    bench::Milliseconds makeList()
-    {
-        ScanModel& model = m_harness.model();
-        std::optional<QString> id;
-        const bench::Milliseconds time = timed([&] { id = model.createNamedList("Picked", m_selection); });
-        if (!id || model.namedListInstalledCount(*id).installed == 0)
-            throw Error("The new list is empty.");
-        m_harness.undo();
-        return time;
-    }
-
-private:
-    bench::Milliseconds moved(const std::vector<Plugin>& plugins)
-    {
-        ScanModel& model = m_harness.model();
-        const auto records = std::ssize(model.unused());
-        // The move ends off the main thread; the step is whole once the inventory has changed too.
-        const bench::Milliseconds time = timed([&] {
-            model.performMoveToUnused(plugins, "Move");
-            m_harness.settle();
-        });
-        if (model.lastError() || std::ssize(model.unused()) != records + std::ssize(plugins))
-            throw Error("The move to Unused failed: "
-                        + model.lastError().value_or(
-                            formatString("%lld records before, %lld after, of %lld bundles",
-                                         {records, std::ssize(model.unused()), std::ssize(plugins)})));
-        return time;
-    }
-
-    static bench::Milliseconds timed(const std::function<void()>& work)
-    {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        return std::chrono::steady_clock::now() - start;
-    }
-
-    const test::Scratch m_scratch;
-    test::ModelHarness m_harness;
-    std::vector<Plugin> m_batch;
-    std::vector<Plugin> m_one;
-    std::vector<Plugin> m_selection;
-};
-
-/// A batch's size, the records already in Unused and a selection grow with the library, so that a move that
-/// reads and writes the whole manifest for each bundle, or a list that searches its members for each new
-/// one, grows a hundredfold over a tenfold. Each figure is the
-/// fastest of three, and its growth from ten thousand plug-ins is held to the list's rule, with the plain
-/// sort timed beside it.
-void judgeWholeSteps(bench::Figures& figures, const BySize<std::vector<Plugin>>& plugins,
-                     const BySize<PlainSort>& plainSorts)
-{
-    constexpr int repeats = 3;
-    enum Kind { one, batch, undo, list };
-    constexpr std::array kinds{"a move to Unused of one bundle", "a move to Unused of %@",
-                               "the Undo of a move to Unused of %@", "a new list of %@"};
-    std::array<BySize<bench::Milliseconds>, kinds.size()> times;
-    BySize<bench::Milliseconds> sort;
-    BySize<QString> shapes;
-    BySize<QString> batchNames;
-    BySize<QString> selectionNames;
-    for (std::size_t size = 0; size < sizes.size(); ++size) {
-        const std::unique_ptr<WholeSteps> moves = madeHome<WholeSteps>(plugins[size]);
-        shapes[size] =
-            formatString("%lld records in Unused, %@ plug-ins", {moves->recordCount(), sizeTexts[size]});
-        batchNames[size] = formatString("%lld bundles", {moves->batchSize()});
-        selectionNames[size] = formatString("%lld selected plug-ins", {moves->selectionSize()});
-        for (auto& kind : times)
-            kind[size] = bench::Milliseconds::max();
-        const auto keepFastest = [&](Kind kind, bench::Milliseconds time) {
-            times[kind][size] = std::min(times[kind][size], time);
-        };
-        for (int repeat = 0; repeat < repeats; ++repeat) {
-            keepFastest(one, moves->moveOne());
-            const auto [move, itsUndo] = moves->moveBatchAndUndo();
-            keepFastest(batch, move);
-            keepFastest(undo, itsUndo);
-            keepFastest(list, moves->makeList());
-        }
-        sort[size] = fastestOfThree([&] { plainSorts[size].sort(); }) / plainSorts[size].sortsPerSample();
-    }
-    for (std::size_t kind = 0; kind < kinds.size(); ++kind) {
-        for (std::size_t from = 0; from < tenfolds; ++from) {
-            const auto name = [&](std::size_t size) {
-                const QString& shape = kind == list ? selectionNames[size] : batchNames[size];
-                return formatString("%@, %@", {formatString(kinds[kind], {shape}), shapes[size]});
-            };
-            // Over the first tenfold the disk's own costs and the fixed work of a change take most of the
-            // time, and one move of ten bundles swings too far to judge by.
-            if (from == tenThousand)
-                figures.compare(name(from + 1), times[kind][from + 1], growthLimit(sort, from),
-                                formatString("that of %@", {name(from)}), times[kind][from]);
-            else
-                figures.baseline(name(from + 1), times[kind][from + 1],
-                                 formatString("that of %@", {name(from)}), times[kind][from]);
-        }
-    }
 }
 
 /// The measurement in the middle by the figure that `share` gives.
