@@ -460,7 +460,8 @@ std::vector<GrowthFigure> makeGrowthFigures()
                     library.choose(slices[index]);
                     return library.choicesPerSample();
                 },
-            .samplesPerMeasurement = rounds + 1,
+            // Each sample follows an untimed one.
+            .samplesPerMeasurement = 2 * (rounds + 1),
         });
     }
     figures.push_back({
