@@ -3,6 +3,8 @@
 #include "Support/Collections.h"
 #include "Support/Text.h"
 
+#include <tuple>
+
 namespace wexla {
 namespace {
 
@@ -15,6 +17,22 @@ QString searchForm(const QString& text)
 QString searchText(const PluginRowPtr& row)
 {
     return searchForm(row->plugin.name + QChar::Null + row->plugin.manufacturer.value_or(QString()));
+}
+
+/// Each row's search text, one after the other in the order of the rows. Texts of their own would lie
+/// all over the heap, and a search in a large library would wait on memory for each one.
+std::pair<QString, std::vector<qsizetype>> searchTexts(const PluginRows& rows)
+{
+    std::pair<QString, std::vector<qsizetype>> texts;
+    auto& [all, starts] = texts;
+    starts.reserve(rows.size() + 1);
+    for (const PluginRowPtr& row : rows) {
+        starts.push_back(all.size());
+        all += searchText(row);
+    }
+    starts.push_back(all.size());
+    all.squeeze();
+    return texts;
 }
 
 template <class Values, class Test>
@@ -71,9 +89,9 @@ std::vector<int> vendorNameRanks(const PluginRows& rows)
 } // namespace
 
 RowIndex::RowIndex(const PluginRows& rows)
-    : m_fixedSets(fixedSets(rows)), m_searchTexts(mapped<std::vector<QString>>(rows, searchText)),
-      m_vendorNameRanks(vendorNameRanks(rows))
+    : m_fixedSets(fixedSets(rows)), m_vendorNameRanks(vendorNameRanks(rows))
 {
+    std::tie(m_searchTexts, m_searchTextStarts) = searchTexts(rows);
     QHash<QString, int> numbersByVendor;
     QHash<QString, int> numbersByProduct;
     for (int position = 0; position < std::ssize(rows); ++position) {
@@ -111,7 +129,13 @@ RowSet RowIndex::matching(const QString& search) const
     const QString needle = searchForm(Text::trimmedSpaces(search));
     if (needle.isEmpty())
         return ~none();
-    return where(m_searchTexts, [&](const QString& text) { return text.contains(needle); });
+    const QStringView texts(m_searchTexts);
+    RowSet rows = none();
+    for (qsizetype position = 0; position < rows.size(); ++position) {
+        const qsizetype start = m_searchTextStarts[position];
+        rows.setBit(position, texts.sliced(start, m_searchTextStarts[position + 1] - start).contains(needle));
+    }
+    return rows;
 }
 
 } // namespace wexla

@@ -78,7 +78,9 @@ private:
 
     // One entry for each position.
     std::vector<std::optional<Date>> m_installDates;
-    std::vector<QString> m_searchTexts;
+    /// Every row's search text, the row at a position beginning at its start.
+    QString m_searchTexts;
+    std::vector<qsizetype> m_searchTextStarts{0};
     std::vector<int> m_vendorNumbers;
     std::vector<Vendor> m_vendors;
     std::vector<int> m_productNumbers;

@@ -118,6 +118,9 @@ TEST(LibraryList, TheSearchIsOneSubstringOfTheNameOrTheVendor)
         {"echo", ""},
         {"unknown", ""},
         {"\n", ""},
+        // Nor from one row into the next.
+        {"acmeécho", ""},
+        {"protonbare", ""},
     };
     for (const auto& [search, expected] : cases.asKeyValueRange())
         EXPECT_EQ(shown(library, {.search = search}), expected) << search;
