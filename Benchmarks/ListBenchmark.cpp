@@ -520,8 +520,8 @@ std::vector<ShareFigure> makeShareFigures()
 {
     return {
         // After any change to the user's marks the model finds the rows that they pick out, once, before
-        // the next list. Clean code takes a tenth of a list at a thousand plug-ins and half at a hundred
-        // thousand; a search of the marks for each row takes several lists' time.
+        // the next list. Clean code takes a sixth of a list at a thousand plug-ins and two thirds at a
+        // hundred thousand; a search of the marks for each row takes several lists' time.
         {
             .name =
                 [](std::size_t size) {
@@ -538,7 +538,7 @@ std::vector<ShareFigure> makeShareFigures()
         // After a change to the update results, or a tick of "Hide paid upgrades", the model finds the
         // offered rows by each result's id, a long text, before the marks' rows. Clean code takes a
         // third of a list at a thousand plug-ins and under two lists at a hundred thousand; a search of
-        // the rows for each result takes twenty lists at ten thousand.
+        // the rows for each result takes fifteen to thirty lists at ten thousand.
         {
             .name =
                 [](std::size_t size) {
@@ -550,7 +550,8 @@ std::vector<ShareFigure> makeShareFigures()
         },
         // The Updates screen makes its rows again after each change: a product for each pending update,
         // grouped by vendor, and those set aside. It reads each product's result and marks by key, and
-        // takes about one list and a half at a thousand plug-ins and two and a half at a hundred thousand.
+        // takes nearly two lists at a thousand plug-ins and two and a half to three and a third at the
+        // larger sizes.
         {
             .name =
                 [](std::size_t size) {
@@ -574,8 +575,8 @@ std::vector<ShareFigure> makeShareFigures()
             .timing = ShareFigure::Timing::withBuilds,
         },
         // After every check and every change of the inventory the model sums up which products the checks
-        // have verified, by product and vendor. Clean code takes 44 to 65 lists; a search of the product
-        // keys met so far for each plug-in takes over two hundred at a hundred thousand.
+        // have verified, by product and vendor. Clean code takes 54 to 80 lists; a search of the product
+        // keys met so far for each plug-in takes over three hundred at a hundred thousand.
         {
             .name =
                 [](std::size_t size) {
@@ -587,8 +588,8 @@ std::vector<ShareFigure> makeShareFigures()
             .timing = ShareFigure::Timing::alone,
         },
         // The Downloads scan after each scan of the library matches each installer of a real Downloads
-        // folder, whose number does not grow with the library, to the plug-ins' names. Clean code takes 27
-        // to 65 lists; a matcher made again for each installer takes thousands at a thousand plug-ins.
+        // folder, whose number does not grow with the library, to the plug-ins' names. Clean code takes 52
+        // to 76 lists; a matcher made again for each installer takes thousands at a thousand plug-ins.
         {
             .name =
                 [](std::size_t size) {
@@ -601,7 +602,8 @@ std::vector<ShareFigure> makeShareFigures()
             .timing = ShareFigure::Timing::alone,
         },
         // Every change of the inventory indexes its rows again, by id, product and vendor. Clean code takes
-        // 15 to 21 lists; a search of the vendors met so far for each row takes 58 at a hundred thousand.
+        // 17 to 27 lists; a search of the vendors met so far for each row takes 67 to 117 at a hundred
+        // thousand.
         {
             .name = [](std::size_t size) { return formatString("the index of %@ rows", {sizeTexts[size]}); },
             .sample = [](ListedLibrary& library) { return library.indexRows(); },
@@ -610,7 +612,7 @@ std::vector<ShareFigure> makeShareFigures()
             .timing = ShareFigure::Timing::alone,
         },
         // Every scan and every move carries the update results over to the rows that it leaves. Clean code
-        // takes 7 to 19 lists; a search of the new ids for each earlier row takes hundreds.
+        // takes 10 to 23 lists; a search of the new ids for each earlier row takes hundreds.
         {
             .name =
                 [](std::size_t size) {

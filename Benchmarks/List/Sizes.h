@@ -17,9 +17,10 @@
 namespace wexla::bench::list {
 
 /// The list is drawn at each size, and its growth is judged over each tenfold. Over the first, the
-/// caches take most of what the limit allows, so a quadratic step that makes ten thousand rows up to
-/// half as slow again can pass. From ten thousand rows to a hundred thousand such a step grows
-/// seventyfold or more, and the rest of the drawing some thirteenfold.
+/// drawing grows ten- to fourteenfold of the sixteen or so that the limit allows, so a quadratic step
+/// that makes ten thousand rows up to a fifth as slow again can pass. From ten thousand rows to a
+/// hundred thousand such a step grows seventyfold or more, and the rest of the drawing fifteen- to
+/// seventeenfold.
 constexpr auto sizes = std::to_array({1000, 10'000, 100'000});
 constexpr auto sizeTexts = std::to_array({"1,000", "10,000", "100,000"});
 constexpr std::size_t tenThousand = 1;
